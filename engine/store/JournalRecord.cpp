@@ -1,0 +1,129 @@
+#include "engine/store/JournalRecord.h"
+
+#include <zlib.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace engine {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "numbers are journalled as they lie in memory");
+
+enum class Change : std::uint8_t { SetBool, SetInt, SetFloat, SetDouble, SetString, SetData, Remove = 64, Clear };
+
+struct Header {
+    /// Covers the size as well as the changes, so that a run of zeros is not a sound record.
+    std::uint32_t checksum;
+    std::uint32_t size;
+};
+
+std::uint32_t checksumOf(std::string_view record) {
+    record.remove_prefix(sizeof(Header::checksum));
+    return crc32_z(0, reinterpret_cast<const Bytef*>(record.data()), record.size());
+}
+
+template <typename Field>
+void put(std::string& bytes, const Field& field) {
+    if constexpr (std::is_scalar_v<Field>) {
+        bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
+    } else {
+        put(bytes, static_cast<std::uint32_t>(field.size()));
+        bytes.append(reinterpret_cast<const char*>(field.data()), field.size());
+    }
+}
+
+/// Takes fields off the front of some bytes. Past their end it gives zeros and empty texts.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : rest_(bytes) {}
+
+    bool atEnd() const { return rest_.empty(); }
+
+    template <typename Fixed>
+    Fixed fixed() {
+        Fixed field{};
+        take(sizeof field).copy(reinterpret_cast<char*>(&field), sizeof field);
+        return field;
+    }
+
+    std::string_view text() { return take(fixed<std::uint32_t>()); }
+
+private:
+    std::string_view take(std::size_t size) {
+        const std::string_view taken = rest_.substr(0, size);
+        rest_.remove_prefix(taken.size());
+        return taken;
+    }
+
+    std::string_view rest_;
+};
+
+void applyChange(FieldReader& fields, Settings& settings) {
+    const auto change = fields.fixed<Change>();
+    const std::string key(fields.text());
+    switch (change) {
+        case Change::SetBool: settings[key] = fields.fixed<std::uint8_t>() != 0; break;
+        case Change::SetInt: settings[key] = fields.fixed<int>(); break;
+        case Change::SetFloat: settings[key] = fields.fixed<float>(); break;
+        case Change::SetDouble: settings[key] = fields.fixed<double>(); break;
+        case Change::SetString: settings[key] = std::string(fields.text()); break;
+        case Change::SetData: {
+            const std::string_view bytes = fields.text();
+            settings[key] = SettingData(bytes.begin(), bytes.end());
+            break;
+        }
+        case Change::Remove: settings.erase(key); break;
+        case Change::Clear: settings.clear(); break;
+    }
+}
+
+}  // namespace
+
+void JournalRecord::addSet(std::string_view key, const SettingValue& value) {
+    put(bytes_, static_cast<Change>(value.index()));
+    put(bytes_, key);
+    std::visit([this](const auto& field) { put(bytes_, field); }, value);
+}
+
+void JournalRecord::addRemove(std::string_view key) {
+    put(bytes_, Change::Remove);
+    put(bytes_, key);
+}
+
+void JournalRecord::addClear() {
+    put(bytes_, Change::Clear);
+    put(bytes_, std::string_view(""));
+}
+
+bool JournalRecord::isEmpty() const {
+    return bytes_.size() == sizeof(Header);
+}
+
+std::string_view JournalRecord::seal() {
+    Header header{.size = static_cast<std::uint32_t>(bytes_.size() - sizeof(Header))};
+    std::memcpy(bytes_.data(), &header, sizeof header);
+    header.checksum = checksumOf(bytes_);
+    std::memcpy(bytes_.data(), &header, sizeof header);
+    return bytes_;
+}
+
+void JournalRecord::reset() {
+    bytes_.resize(sizeof(Header));
+}
+
+std::size_t replayJournal(std::string_view journal, Settings& settings) {
+    std::size_t sound = 0;
+    while (true) {
+        const auto header = FieldReader(journal.substr(sound)).fixed<Header>();
+        const std::size_t size = sizeof header + header.size;
+        const std::string_view record = journal.substr(sound, size);
+        if (record.size() != size || checksumOf(record) != header.checksum) return sound;
+        for (FieldReader fields(record.substr(sizeof header)); !fields.atEnd();) applyChange(fields, settings);
+        sound += size;
+    }
+}
+
+}  // namespace engine

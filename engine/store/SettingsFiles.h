@@ -1,0 +1,79 @@
+// How the settings lie on the disk.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/store/Settings.h"
+#include "engine/store/SettingsXml.h"
+
+namespace engine {
+
+class OutputFile;
+
+/// The files behind a settings store: two XML snapshots and the numbered journals that follow them (docs/saves.md).
+/// The owner's thread only appends. Whatever waits for the disk runs on other threads.
+class SettingsFiles {
+public:
+    /// Fills `settings` with what the folder holds, and from then on reads it whenever a snapshot is due.
+    SettingsFiles(std::filesystem::path folder, Settings& settings);
+    ~SettingsFiles();
+
+    /// Appends the record that brings the files level with the settings. After a failure it can be offered again.
+    bool append(std::string_view record);
+    /// Folds the journal into the XML file and waits for that. The files must be level with the settings.
+    void fold();
+
+    /// Why a write has failed since the last call, if one has.
+    std::optional<std::string> takeFailure();
+
+    std::filesystem::path xmlPath() const;
+
+private:
+    std::filesystem::path journalPath(unsigned number) const;
+    SettingsSnapshot loadSnapshot();
+    void replayJournals(unsigned first);
+    void forEachJournal(const std::function<void(unsigned number)>& visit) const;
+    void keepAside(const std::filesystem::path& file, const char* reason);
+
+    void openJournal(unsigned number, std::size_t keptSize);
+    void startFold();
+    void writeSnapshot(const SettingsSnapshot& snapshot);
+    void syncUntilClosed();
+
+    /// Runs some writes, and notes the reason if one fails.
+    template <typename Writes>
+    bool attempt(const Writes& writes);
+
+    const std::filesystem::path folder_;
+    Settings& settings_;
+
+    unsigned journalNumber_ = 0;
+    std::size_t replayedSize_ = 0;
+    std::size_t bytesSinceFold_ = 0;
+
+    std::future<void> folding_;
+    /// The journal that follows the newest good snapshot. It belongs to the fold while one is running.
+    unsigned snapshotJournal_ = 0;
+
+    std::atomic<bool> needsSync_ = false;
+    std::atomic<bool> hasFailure_ = false;
+    std::mutex mutex_;  // Guards the members below, except for the owner's reads of `journal_`.
+    std::shared_ptr<OutputFile> journal_;
+    std::string failure_;
+    bool closing_ = false;
+    std::condition_variable closed_;
+    std::thread syncer_;
+};
+
+}  // namespace engine
