@@ -10,6 +10,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(standard_headers OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(standard_headers PRIVATE ${STANDARD_HEADERS})
 add_library(test_headers OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
 target_precompile_headers(test_headers PRIVATE ${STANDARD_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
 # tenzari_library(<name> SOURCES <file>... [PUBLIC <target>...] [PRIVATE <target>...])
