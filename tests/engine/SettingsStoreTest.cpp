@@ -1,0 +1,302 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <limits>
+#include <random>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string contentOf(const fs::path& file) {
+    return files::read(file.string()).value_or("(missing)");
+}
+
+/// While one lives, no file can grow past a size, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t room) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{room, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    ~SettingsStoreTest() override { setLogSink(sink_); }
+
+    /// What the next start would find if the process were killed now.
+    std::string contentAfterKill() const {
+        const TemporaryFolder copy;
+        fs::copy(folder_.path(), copy.path());
+        return SettingsStore(copy.path()).toXml();
+    }
+
+    TemporaryFolder folder_;
+    LogSink sink_ = setLogSink([](LogLevel, const std::string&) {});
+};
+
+TEST_F(SettingsStoreTest, AwkwardKeysAndValuesComeBackUnchanged) {
+    const std::string texts[] = {"",          " edge ", "<a>&amp;]]>",      "\"'",  "a\nb\r\n\tc",
+                                 "\0\1\x1f"s, "\\0a\\", "\xFF\xFE\xE9\x93", "银币😀"};
+    const auto expectAll = [&](const SettingsStore& store) {
+        for (const std::string& text : texts) EXPECT_EQ(store.getString(text, "missing"), text);
+        EXPECT_TRUE(store.getBool("bool", false));
+        EXPECT_EQ(store.getInt("int", 0), std::numeric_limits<int>::min());
+        EXPECT_EQ(store.getFloat("float", 0), 1.0f / 3);
+        EXPECT_EQ(store.getDouble("double", 0), -1e-300 / 3);
+        EXPECT_THAT(store.getData("data"), testing::ElementsAre(0, 255, 10));
+        EXPECT_FALSE(store.contains("removed"));
+    };
+    {
+        SettingsStore store(folder_.path());
+        for (const std::string& text : texts) store.setString(text, text);
+        store.setBool("bool", true);
+        store.setInt("int", std::numeric_limits<int>::min());
+        store.setFloat("float", 1.0f / 3);
+        store.setDouble("double", -1e-300 / 3);
+        store.setData("data", {0, 255, 10});
+        store.setInt("removed", 1);
+        store.remove("removed");
+        expectAll(store);
+        EXPECT_EQ(contentAfterKill(), store.toXml());
+    }
+    // After a clean end the XML file is the whole save.
+    const TemporaryFolder elsewhere;
+    fs::copy(folder_ / "settings.xml", elsewhere.path());
+    expectAll(SettingsStore(elsewhere.path()));
+}
+
+TEST_F(SettingsStoreTest, ReadsOfAnotherTypeConvertNumbersOnly) {
+    SettingsStore store(folder_.path());
+    store.setInt("int", 3);
+    store.setDouble("huge", 1e30);
+    store.setString("text", "4");
+    EXPECT_EQ(store.getFloat("int", 0), 3);
+    EXPECT_EQ(store.getString("int", "fallback"), "fallback");
+    EXPECT_EQ(store.getInt("huge", -1), -1);
+    EXPECT_EQ(store.getInt("text", -1), -1);
+    EXPECT_TRUE(store.getBool("missing", true));
+}
+
+TEST_F(SettingsStoreTest, AnUnchangedValueWritesNothing) {
+    SettingsStore store(folder_.path());
+    store.setString("name", "赵云");
+    const std::string journal = contentOf(folder_ / "settings.journal.0");
+    store.setString("name", "赵云");
+    store.remove("missing");
+    EXPECT_EQ(contentOf(folder_ / "settings.journal.0"), journal);
+}
+
+TEST_F(SettingsStoreTest, AdoptsOnlyASoundStoreAndKeepsNothingOfItsOwn) {
+    const TemporaryFolder elsewhere;
+    SettingsStore other(elsewhere.path());
+    other.setInt("theirs", 2);
+    const std::string xml = other.toXml();
+
+    SettingsStore store(folder_.path());
+    store.setInt("ours", 1);
+    store.flush();
+    for (const std::string& bad :
+         {""s, "junk"s, xml.substr(0, xml.size() - 3), "<other/>"s,
+          R"(<settings><int key="a" value="1x"/></settings>)"s, R"(<settings><int value="1"/></settings>)"s,
+          R"(<settings><list key="a" value=""/></settings>)"s,
+          R"(<settings><string key="a" value="\1"/></settings>)"s}) {
+        EXPECT_FALSE(store.adoptXml(bad)) << bad;
+    }
+    EXPECT_EQ(store.getInt("ours", 0), 1);
+
+    EXPECT_TRUE(store.adoptXml(xml));
+    EXPECT_EQ(store.toXml(), xml);
+    EXPECT_EQ(contentAfterKill(), xml);
+
+    store.clear();
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, ABatchIsWrittenWhenItsOutermostScopeEnds) {
+    SettingsStore store(folder_.path());
+    store.setInt("元宝", 100);
+    const std::string before = store.toXml();
+    {
+        const SettingsStore::Batch purchase(store);
+        {
+            const SettingsStore::Batch payment(store);
+            store.setInt("元宝", 40);
+        }
+        store.flush();
+        EXPECT_EQ(store.getInt("元宝", 0), 40);
+        EXPECT_EQ(contentAfterKill(), before);
+        store.setInt("召唤令", 1);
+    }
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, AKillLosesNoSetThatHadReturned) {
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& returned = *std::construct_at(static_cast<std::atomic<int>*>(shared), 0);
+    const auto ballastFor = [](int count) { return std::string(5000, static_cast<char>('a' + count % 26)); };
+    std::mt19937 random(1);
+
+    for (int round = 0; round < 200; ++round) {
+        const int before = returned;
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            alarm(30);
+            SettingsStore store(folder_.path());
+            for (int count = store.getInt("count", 0) + 1;; returned = count++) {
+                if (count % 50 == 0) store.flush();  // So that kills land inside folds too.
+                const SettingsStore::Batch batch(store);
+                store.setInt("count", count);
+                store.setString("ballast", ballastFor(count));
+            }
+        }
+        // Most kills wait for the writer to get going; the others may catch it loading.
+        while (round % 4 != 1 && returned == before) usleep(100);
+        usleep(random() % 4000);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        // Look at a copy, so that the next writer meets the files as the kill left them.
+        const TemporaryFolder copy;
+        fs::copy(folder_.path(), copy.path());
+        const SettingsStore store(copy.path());
+        const int count = store.getInt("count", 0);
+        ASSERT_GE(count, returned) << "round " << round;
+        ASSERT_TRUE(store.getString("ballast") == ballastFor(count)) << "half a batch in round " << round;
+    }
+    munmap(shared, sizeof(std::atomic<int>));
+}
+
+TEST_F(SettingsStoreTest, TheJournalIsFoldedUnaskedAndOldOnesGo) {
+    SettingsStore store(folder_.path());
+    int count = 0;
+    do {
+        store.setString("story", std::string(10'000, 'x') + std::to_string(++count));
+        ASSERT_LT(count, 50'000);
+        usleep(100);
+    } while (fs::exists(folder_ / "settings.journal.0"));
+    store.flush();
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, DamageAtAnyByteOfTheJournalCostsOnlyTheTail) {
+    SettingsStore store(folder_.path());
+    std::map<std::size_t, std::string> contentByJournalSize{{0, store.toXml()}};
+    const auto note = [&] { contentByJournalSize[fs::file_size(folder_ / "settings.journal.0")] = store.toXml(); };
+    store.setInt("a", 1);
+    note();
+    {
+        const SettingsStore::Batch batch(store);
+        store.setString("b", "two");
+        store.remove("a");
+    }
+    note();
+    store.setBool("c", true);
+    note();
+
+    const std::string journal = contentOf(folder_ / "settings.journal.0");
+    for (std::size_t at = 0; at < journal.size(); ++at) {
+        std::string corrupt = journal;
+        corrupt[at] ^= 0x41;
+        for (const std::string& damaged : {journal.substr(0, at), corrupt}) {
+            const TemporaryFolder folder;
+            files::write(folder / "settings.journal.0", damaged);
+            SettingsStore reopened(folder.path());
+            ASSERT_EQ(reopened.toXml(), std::prev(contentByJournalSize.upper_bound(at))->second) << "byte " << at;
+
+            // Later sets must not hide behind the damage, nor bring back what followed it.
+            reopened.setInt("d", 4);
+            Settings replayed;
+            const std::string mended = contentOf(folder / "settings.journal.0");
+            ASSERT_EQ(replayJournal(mended, replayed), mended.size());
+            ASSERT_EQ(replayed.size(), reopened.size());
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, ADamagedXmlFileIsKeptAsideAndCostsNothing) {
+    for (int run = 1; run <= 3; ++run) SettingsStore(folder_.path()).setInt("run" + std::to_string(run), run);
+    const std::string whole = contentAfterKill();
+
+    for (const std::string& damage : {"<settings><int key="s, ""s}) {
+        files::write(folder_ / "settings.xml", damage);
+        EXPECT_EQ(SettingsStore(folder_.path()).toXml(), whole);
+    }
+    EXPECT_EQ(contentOf(folder_ / "settings.xml.damaged-1"), "<settings><int key=");
+    EXPECT_EQ(contentOf(folder_ / "settings.xml.damaged-2"), "");
+}
+
+TEST_F(SettingsStoreTest, JournalsOfALostSaveNeverLeakIntoTheNextOne) {
+    for (int run = 1; run <= 4; ++run) SettingsStore(folder_.path()).setInt("old", run);
+    files::write(folder_ / "settings.xml", "junk");
+    files::write(folder_ / "settings.previous.xml", "junk");
+    for (int run = 1; run <= 5; ++run) {
+        SettingsStore store(folder_.path());
+        EXPECT_FALSE(store.contains("old"));
+        store.setInt("new", run);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndTheSaveCatchesUpLater) {
+    SettingsStore store(folder_.path());
+    int reports = 0;
+    store.setWriteFailureHandler([&](const std::string&) { ++reports; });
+    store.setString("story", std::string(200, 'x'));
+    store.flush();
+    const std::string lastGood = store.toXml();
+    {
+        const FullDisk full(10);
+        store.setInt("a", 1);
+        store.setInt("b", 2);
+        store.flush();
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(store.getInt("a", 0), 1);
+    EXPECT_EQ(contentAfterKill(), lastGood);
+
+    store.setInt("c", 3);
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, AFoldThatFindsNoRoomKeepsTheSave) {
+    SettingsStore store(folder_.path());
+    store.setString("story", std::string(200, 'x'));
+    store.flush();
+    store.setInt("a", 1);
+    {
+        const FullDisk full(100);
+        store.flush();
+    }
+    std::string reason;
+    store.setWriteFailureHandler([&](const std::string& given) { reason = given; });
+    EXPECT_THAT(reason, testing::HasSubstr("settings.xml"));
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+}  // namespace
+}  // namespace engine
