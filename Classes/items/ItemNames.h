@@ -59,6 +59,8 @@ inline constexpr char Headwear[] = "头饰";
 inline constexpr char Shoes[] = "鞋子";
 /// The four kinds of equipment as one list of types, in the order of a hero's slots.
 inline constexpr char AllEquipment[] = "武器,衣服,头饰,鞋子";
+/// Stands for all four in the name of a draw, as in "10J装备".
+inline constexpr char AnyEquipment[] = "装备";
 
 inline constexpr char GiftPack[] = "礼包";
 inline constexpr char Food[] = "食物";

@@ -1,0 +1,47 @@
+#include "data/CTimeTool.h"
+
+#include <array>
+#include <ctime>
+
+#include "data/DailyReset.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "framework/GameInfo.h"
+#include "framework/Json.h"
+
+CTimeTool* CTimeTool::getInstance() {
+    static CTimeTool instance;
+    return &instance;
+}
+
+std::string CTimeTool::getTimeStrByFormat(int seconds, const char* format) {
+    const std::time_t time = seconds;
+    std::tm local{};
+    localtime_r(&time, &local);
+    std::array<char, 128> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), format, &local)};
+}
+
+void applyServerTime(const JsonValue& data) {
+    constexpr int Missing = -1;
+    const int date = data["currentDate"].asInt(Missing);
+    const int dateStart = data["currentDate0timeSec"].asInt(Missing);
+    const int second = data["currentSecond"].asInt(Missing);
+    if (date == Missing || dateStart == Missing || second == Missing) {
+        engine::logWarning("the server's clock is incomplete");
+        return;
+    }
+    if (date != CurrentDate.get()) runDailyReset(date, dateStart);
+
+    constexpr int ToleratedLead = 3;
+    const int storedSecond = ServerTimeSec.get();
+    ServerTimeSec.set(second);
+    if (saturatingSubtract(storedSecond, second) > ToleratedLead) {
+        writeLog(engine::format("error:本地存储服务器时间大于服务器时间,%d>>>%d", storedSecond, second));
+    }
+}
+
+int getCurrnetHour() {
+    constexpr int SecondsPerHour = 3600;
+    return saturatingSubtract(getContentTime(), CurrentDateStart.get()) / SecondsPerHour;
+}

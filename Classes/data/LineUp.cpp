@@ -1,0 +1,35 @@
+#include "data/LineUp.h"
+
+#include "data/RoleBattleString.h"
+#include "data/RoleTool.h"
+#include "engine/base/Format.h"
+
+StoredKey<std::string> ownUnitKey(int position) {
+    return {engine::format("MY_Role%d", position)};
+}
+
+StoredKey<std::string> enemyUnitKey(int position) {
+    return {engine::format("EY_Role%d", position)};
+}
+
+StoredKey<int> teamMemberKey(const std::string& mode, int position) {
+    return {engine::format("Team_%s_Role_%d", mode.c_str(), position)};
+}
+
+StoredKey<int> teamStrategistKey(const std::string& mode) {
+    return {engine::format("Team_%s_Junshi", mode.c_str())};
+}
+
+int fieldTeam(const std::string& mode) {
+    int heroCount = 0;
+    for (int position = 0; position < LineUpSize; ++position) {
+        std::string unit;
+        if (const Role2* hero = RoleTool::getInstance()->getRoleByID(teamMemberKey(mode, position).get())) {
+            unit = hero->createRoleBattleData();
+            if (hero->getObjectID() == teamStrategistKey(mode).get()) unit = markedAsStrategist(unit);
+            ++heroCount;
+        }
+        ownUnitKey(position).set(unit);
+    }
+    return heroCount;
+}

@@ -1,0 +1,39 @@
+// What the player owns: a count for each item of the catalogue. Currencies, stamina, experience and the level are items
+// too, so all spending and granting goes through here.
+//
+// Heroes and equipment are owned as instances (RoleTool, Equip2Tool). Granting one makes an instance, and the item's
+// count is only the mark of its save slots.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "items/Daoju.h"
+#include "items/DaojuTool.h"
+#include "items/ItemNames.h"
+
+int getDaojuCount(const Daoju* item);
+int getDaojuCountByNmme(std::string_view name);
+
+/// Sets a count outright, without totals or a line in the log.
+void setDaojuCount(const Daoju* item, int count);
+void setDaojuByName(std::string_view name, int count);
+
+/// Grants so many, silently, and returns what was granted: for a random-draw item that is what it turned into. A
+/// negative count takes, without any check. `GiveTool::showGive` grants and shows.
+const Daoju* addDaoju(const Daoju* item, int count);
+const Daoju* addDaojuByName(std::string_view name, int count);
+
+/// Spends so many. When the player has too few it takes nothing, says so, offers to supply stamina, and returns false.
+/// Heroes and equipment cannot be spent this way, nor can null.
+bool deleteDaoju(const Daoju* item, int count);
+bool deleteDaojuByName(std::string_view name, int count);
+
+/// How many of an item have ever been granted, and spent. Tasks read these as named counters.
+StoredKey<int> totalGainedKey(const std::string& itemName);
+StoredKey<int> totalSpentKey(const std::string& itemName);
+
+/// Plain stored ints that involve no item. Adding returns the new value.
+int getGameCount(const std::string& key);
+void setGameCount(const std::string& key, int value);
+int addGameCount(const std::string& key, int amount);
