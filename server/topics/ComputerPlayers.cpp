@@ -17,9 +17,9 @@ struct Hero {
 struct Team {
     const char* name;
     int head;
-    /// Its stats, in percent of the usual ones at its level.
+    /// Its stats, in percent of the expected ones at its level.
     int strength;
-    /// In the order in which they join.
+    /// By slot, which is also the order in which they join.
     std::array<Hero, LineUpSlots> heroes;
 };
 
@@ -27,35 +27,67 @@ constexpr std::array<Team, ComputerTeamCount> Teams{{
     {"桃园义士",
      0,
      100,
-     {{{1102, "关羽", ""}, {1103, "张飞", ""}, {1101, "刘备", ""}, {1107, "黄忠", ""}, {1104, "诸葛亮", ""}}}},
+     {{{1102, "关羽", "青龙斩"},
+       {1103, "张飞", "当阳怒吼"},
+       {1101, "刘备", "仁德济世"},
+       {1107, "黄忠", "百步穿杨"},
+       {1104, "诸葛亮", "八阵图"}}}},
     {"常山白马",
      1,
      95,
-     {{{1105, "赵云", ""}, {1106, "马超", ""}, {1108, "黄月英", ""}, {1107, "黄忠", ""}, {1104, "诸葛亮", ""}}}},
+     {{{1105, "赵云", "七进七出"},
+       {1106, "马超", "起兵反曹"},
+       {1108, "黄月英", "木牛流马"},
+       {1107, "黄忠", "百步穿杨"},
+       {1104, "诸葛亮", "八阵图"}}}},
     {"许都虎卫",
      2,
      105,
-     {{{1004, "典韦", ""}, {1006, "许褚", ""}, {1001, "曹操", ""}, {1007, "甄姬", ""}, {1002, "郭嘉", ""}}}},
+     {{{1004, "典韦", "恶来双戟"},
+       {1006, "许褚", "虎痴怒锤"},
+       {1001, "曹操", "魏武挥鞭"},
+       {1007, "甄姬", "洛水凌波"},
+       {1002, "郭嘉", "十胜十败"}}}},
     {"合肥铁骑",
      3,
      90,
-     {{{1005, "张辽", ""}, {1003, "夏侯惇", ""}, {1008, "蔡文姬", ""}, {1007, "甄姬", ""}, {1002, "郭嘉", ""}}}},
+     {{{1005, "张辽", "威震逍遥"},
+       {1003, "夏侯惇", "拔矢啖睛"},
+       {1008, "蔡文姬", "胡笳十八拍"},
+       {1007, "甄姬", "洛水凌波"},
+       {1002, "郭嘉", "十胜十败"}}}},
     {"江东子弟",
      4,
      95,
-     {{{1203, "孙策", ""}, {1207, "太史慈", ""}, {1205, "孙尚香", ""}, {1208, "小乔", ""}, {1201, "孙权", ""}}}},
+     {{{1203, "孙策", "霸王突阵"},
+       {1207, "太史慈", "神亭贯日"},
+       {1205, "孙尚香", "连珠箭雨"},
+       {1208, "小乔", "东风化雨"},
+       {1201, "孙权", "坐断东南"}}}},
     {"赤壁水师",
      5,
      85,
-     {{{1204, "黄盖", ""}, {1206, "甘宁", ""}, {1202, "周瑜", ""}, {1208, "小乔", ""}, {1201, "孙权", ""}}}},
+     {{{1204, "黄盖", "苦肉计"},
+       {1206, "甘宁", "百骑劫营"},
+       {1202, "周瑜", "火烧赤壁"},
+       {1208, "小乔", "东风化雨"},
+       {1201, "孙权", "坐断东南"}}}},
     {"西凉飞将",
      6,
      110,
-     {{{1301, "吕布", ""}, {1307, "华雄", ""}, {1302, "貂蝉", ""}, {1304, "董卓", ""}, {1306, "华佗", ""}}}},
+     {{{1301, "吕布", "天下无双"},
+       {1307, "华雄", "汜水连斩"},
+       {1302, "貂蝉", "闭月之舞"},
+       {1304, "董卓", "酒池肉林"},
+       {1306, "华佗", "青囊妙手"}}}},
     {"河北群英",
      7,
      80,
-     {{{1305, "袁绍", ""}, {1307, "华雄", ""}, {1303, "张角", ""}, {1308, "左慈", ""}, {1306, "华佗", ""}}}},
+     {{{1305, "袁绍", "诸侯会盟"},
+       {1307, "华雄", "汜水连斩"},
+       {1303, "张角", "黄天雷引"},
+       {1308, "左慈", "遁甲天书"},
+       {1306, "华佗", "青囊妙手"}}}},
 }};
 
 constexpr std::array<int, HeadCount> HeadHeroes{1101, 1102, 1103, 1104, 1001, 1201, 1302, 1205};
@@ -63,21 +95,52 @@ constexpr std::array<int, HeadCount> HeadHeroes{1101, 1102, 1103, 1104, 1001, 12
 /// An id is FirstComputerId + level * IdsPerLevel + team.
 constexpr int IdsPerLevel = 100;
 
+struct Stats {
+    int level;
+    int hp;
+    int attack;
+    int defence;
+    int speed;
+};
+
+/// What a player's hero is expected to have, from docs/balance.md.
+constexpr std::array<Stats, 9> Curve{{
+    {1, 1300, 275, 105, 35},
+    {7, 2300, 475, 190, 65},
+    {11, 3300, 660, 270, 90},
+    {17, 5600, 1050, 445, 140},
+    {25, 8600, 1500, 655, 205},
+    {34, 13600, 2200, 980, 300},
+    {45, 20000, 3200, 1400, 430},
+    {52, 27500, 4200, 1900, 570},
+    {60, 43000, 6500, 3000, 900},
+}};
+
+/// On the straight line between two points of the curve. The last stretch goes on beyond its end.
+int expected(int Stats::*stat, int level) {
+    std::size_t next = 1;
+    while (next + 1 < Curve.size() && Curve[next].level < level) ++next;
+    const Stats& from = Curve[next - 1];
+    const Stats& to = Curve[next];
+    return from.*stat + (to.*stat - from.*stat) * (level - from.level) / (to.level - from.level);
+}
+
+/// Grows as a new player's team does.
 int teamSize(int level) {
-    return std::min(2 + level / 5, LineUpSlots);
+    return std::min(2 + (level - 1) / 4, LineUpSlots);
 }
 
 Unit unitOf(const Team& team, int slot, int level) {
     const Hero& hero = team.heroes[slot];
-    const int growth = (100 + 12 * level) * team.strength / 100;
+    const auto stat = [&](int Stats::*which) { return expected(which, level) * team.strength / 100; };
     return {.heroId = hero.id,
             .name = hero.name,
             .skills = hero.skill,
             .slot = slot,
-            .hp = 7 * growth,
-            .attack = growth,
-            .defence = growth / 2,
-            .speed = growth / 5};
+            .hp = stat(&Stats::hp),
+            .attack = stat(&Stats::attack),
+            .defence = stat(&Stats::defence),
+            .speed = stat(&Stats::speed)};
 }
 
 }  // namespace

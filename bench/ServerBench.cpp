@@ -1,0 +1,102 @@
+// The server's common requests beside an empty handler, over loopback with a connection each, as the game sends them.
+// Compare the rows of a single run.
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "server/GameServer.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+void post(int port, const std::string& action, const std::string& body) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_tcp_nodelay(true);
+    const auto result = client.Post("/zv/ajax/" + action + ".ajax", body, "application/x-www-form-urlencoded");
+    if (!result || result->body.find(R"("status":1000)") == std::string::npos)
+        throw std::runtime_error(action + " failed");
+}
+
+/// A server with accounts numbered from 1.
+class World {
+public:
+    explicit World(int accounts) : accounts_(accounts) {
+        for (int id = 1; id <= accounts; ++id) {
+            const std::string player = "userId=" + std::to_string(id);
+            send("loginAction", player);
+            sendSummary(player);
+        }
+    }
+
+    static World& withAccounts(std::int64_t accounts) {
+        static std::map<std::int64_t, World> worlds;
+        return worlds.try_emplace(accounts, static_cast<int>(accounts)).first->second;
+    }
+
+    std::string anyPlayer() { return "userId=" + std::to_string(1 + random_() % accounts_); }
+    void send(const std::string& action, const std::string& body) const { post(server_.port(), action, body); }
+
+    /// Both scores move every time, which is the dearest case.
+    void sendSummary(const std::string& player) {
+        send("zv/saveUserInfoAction", player + "&userLevel=" + std::to_string(1 + random_() % 60) +
+                                          "&userBattleNum=" + std::to_string(random_() % 100'000));
+    }
+
+private:
+    int accounts_;
+    std::mt19937 random_{1};
+    TemporaryFolder folder_;
+    server::GameServer server_{{.dataDir = folder_.path(), .signSalt = "benchmark"}};
+};
+
+void emptyHandler(benchmark::State& state) {
+    httplib::Server server;
+    server.set_tcp_nodelay(true);
+    server.Post("/zv/ajax/.+", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"status":1000})", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { server.listen_after_bind(); });
+    for ([[maybe_unused]] auto step : state) post(port, "empty", "userId=1");
+    server.stop();
+    listener.join();
+}
+
+void requestMix(benchmark::State& state) {
+    World& world = World::withAccounts(state.range(0));
+    int turn = 0;
+    for ([[maybe_unused]] auto step : state) {
+        switch (turn++ % 4) {
+            case 0: world.send("getCurrentTimeAction", ""); break;
+            case 1: world.sendSummary(world.anyPlayer()); break;
+            case 2: world.send("zv/getUserBattleNumTopListAction", world.anyPlayer()); break;
+            default: world.send("getUserMailListAction", world.anyPlayer());
+        }
+    }
+}
+
+void ranking(benchmark::State& state) {
+    World& world = World::withAccounts(state.range(0));
+    for ([[maybe_unused]] auto step : state) world.send("zv/getUserBattleNumTopListAction", world.anyPlayer());
+}
+
+/// What every test of the game pays.
+void startAndStop(benchmark::State& state) {
+    for ([[maybe_unused]] auto step : state) {
+        const TemporaryFolder folder;
+        const server::GameServer server({.dataDir = folder.path(), .signSalt = "benchmark"});
+    }
+}
+
+BENCHMARK(emptyHandler)->UseRealTime();
+BENCHMARK(requestMix)->Arg(10'000)->UseRealTime();
+BENCHMARK(ranking)->Arg(100)->Arg(10'000)->UseRealTime();
+BENCHMARK(startAndStop)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "tests/server/ServerFixture.h"
+
+namespace server::test {
+namespace {
+
+class AccountsTest : public ServerFixture {
+protected:
+    Reply sendSummary(const std::string& id, int level, int power) const {
+        return post("zv/saveUserInfoAction",
+                    {{"userId", id}, {"userLevel", to_string(level)}, {"userBattleNum", to_string(power)}});
+    }
+};
+
+TEST_F(AccountsTest, ANameAndHeadComeBackAtTheNextLogin) {
+    const Reply first = logIn("-1");
+    EXPECT_EQ(first.text("/nickName"), "未命名");
+    EXPECT_EQ(first.integer("/isStopPlay"), 0);
+    const std::string id = to_string(first.integer("/userId"));
+    EXPECT_NE(newPlayer(), id);
+
+    EXPECT_EQ(rename(id, " 云&=%+ '\"; ", 3).text("/userName"), "云&=%+ '\";");
+    restart();
+    const Reply again = logIn(id);
+    EXPECT_EQ(to_string(again.integer("/userId")), id);
+    EXPECT_EQ(again.text("/nickName"), "云&=%+ '\";");
+    EXPECT_EQ(again.integer("/iconId"), 3);
+}
+
+TEST_F(AccountsTest, AnIdFromElsewhereIsTakenIn) {
+    EXPECT_EQ(logIn("4242").integer("/userId"), 4242);
+    EXPECT_TRUE(rename("4242", "远客").succeeded());
+    for (const char* unusable : {"0", "-7", "2000000101"}) {
+        const std::string id = to_string(logIn(unusable).integer("/userId"));
+        EXPECT_NE(id, unusable);
+        EXPECT_TRUE(post("getSignGiftListAction", {{"userId", id}}).succeeded());
+    }
+}
+
+TEST_F(AccountsTest, NameRules) {
+    const std::string owner = newPlayer();
+    const std::string other = newPlayer();
+    EXPECT_TRUE(rename(owner, "Zhao").succeeded());
+    EXPECT_TRUE(rename(owner, "Zhao", 1).succeeded());
+    for (const char* name :
+         {"zHAO", "", "   ", "一二三四五六七八a", "a\nb", "\xE4\xB8", "a\u200B", "未命名", "电脑·桃园义士"}) {
+        EXPECT_TRUE(rename(other, name).refused()) << name;
+    }
+    EXPECT_TRUE(rename(other, "一二三四五六七八").succeeded());
+}
+
+TEST_F(AccountsTest, ASuggestedNameIsFreeToTake) {
+    const auto suggestion = [&] {
+        restart();  // The same seed draws the same name again.
+        return post("name/getUserAutoNameAction", {{"userId", "0"}}).text("/autoName");
+    };
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = suggestion();
+        EXPECT_TRUE(rename(newPlayer(), name).succeeded()) << name;
+    }
+}
+
+TEST_F(AccountsTest, TheSummaryIsNeverRefused) {
+    const std::string id = newPlayer();
+    EXPECT_TRUE(sendSummary(id, 5, 100).succeeded());
+    EXPECT_TRUE(sendSummary(id, 6, -1).succeeded());
+    EXPECT_TRUE(sendSummary("-1", 9, 900).succeeded());
+    EXPECT_TRUE(post("zv/saveUserInfoAction").succeeded());
+
+    const Reply levels = post("zv/getUserLevelTopListAction", {{"userId", "-1"}});
+    EXPECT_EQ(levels.size("/userTopListJson"), 1);
+    EXPECT_EQ(levels.integer("/userTopListJson/0/userLevel"), 5);
+    EXPECT_EQ(levels.integer("/mySortNum"), 0);
+}
+
+TEST_F(AccountsTest, RanksAgreeWithPlainCountingAsScoresMove) {
+    // Ties, and values on either side of each byte's edge.
+    const int powers[] = {0, 1, 255, 256, 257, 511, 65'535, 65'536, 70'000, 16'777'215, 16'777'216, 2'147'483'647};
+    std::mt19937 random(7);
+    std::map<std::string, int> powerOf;
+    for (int i = 0; i < 40; ++i) powerOf[newPlayer()] = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (auto& [id, power] : powerOf) sendSummary(id, 1, power = powers[random() % std::size(powers)]);
+    }
+    std::vector<int> sorted;
+    for (const auto& entry : powerOf) sorted.push_back(entry.second);
+    std::sort(sorted.rbegin(), sorted.rend());
+
+    for (const auto& [id, power] : powerOf) {
+        const Reply board = post("zv/getUserBattleNumTopListAction", {{"userId", id}});
+        const int rank = static_cast<int>(std::find(sorted.begin(), sorted.end(), power) - sorted.begin()) + 1;
+        EXPECT_EQ(board.integer("/mySortNum"), rank);
+        EXPECT_EQ(board.integer("/userJson/userBattleNum"), power);
+        ASSERT_EQ(board.size("/userTopListJson"), 30);
+        for (int row = 0; row < 30; ++row) {
+            const std::string entry = "/userTopListJson/" + to_string(row);
+            EXPECT_EQ(board.integer(entry + "/userBattleNum"), sorted[row]);
+            EXPECT_EQ(to_string(board.integer(entry + "/userId")) == id, row + 1 == rank);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace server::test

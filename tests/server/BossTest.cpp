@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "tests/server/ServerFixture.h"
+
+namespace server::test {
+namespace {
+
+constexpr std::int64_t Opens = Noon + 60;
+constexpr std::int64_t Closes = Opens + 15 * 60;
+constexpr int Round = 20 * 60;
+
+class BossTest : public ServerFixture {
+protected:
+    BossTest() { now_ = Opens; }
+
+    Reply home(const std::string& id) const { return postSigned("boss/showBossHomeInfoAction", {{"userId", id}}); }
+    Reply start(const std::string& id, bool isPaid) const {
+        return postSigned("boss/startBossVsAction", {{"userId", id}, {"isPaidCd", to_string(isPaid)}});
+    }
+    Reply finish(const std::string& id, const Reply& fight, int damage) const {
+        return postSigned("boss/saveBossVsResultAction", {{"userId", id},
+                                                          {"bossKill", to_string(damage)},
+                                                          {"seq", fight.text("/seq")},
+                                                          {"beginTimeStr", fight.text("/beginTimeStr")}});
+    }
+    void fight(const std::string& id, int damage) const {
+        EXPECT_TRUE(finish(id, start(id, true), damage).succeeded());
+    }
+    Reply openBox() const { return postSigned("boss/giveBossBoxGiftAction", {{"userId", id_}}); }
+
+    std::string id_ = newPlayer();
+};
+
+TEST_F(BossTest, CyclesThroughItsStatusesWithEveryFieldInEach) {
+    const struct {
+        std::int64_t second;
+        int status;
+        int secondsLeft;
+    } moments[] = {{Noon, 0, 60},      {Opens - 1, 0, 1}, {Opens, 1, 900},
+                   {Closes - 1, 1, 1}, {Closes, 2, 240},  {Noon + Round, 0, 60}};
+    for (const auto& moment : moments) {
+        now_ = moment.second;
+        const Reply reply = home(id_);
+        EXPECT_EQ(reply.integer("/bossStatus"), moment.status);
+        EXPECT_EQ(reply.integer("/bossStatusLessSec"), moment.secondsLeft);
+        EXPECT_EQ(start(id_, true).succeeded(), moment.status == 1);
+        for (const char* field : {"/daoGuangProp", "/myBossKill", "/myBossTopNum", "/showBossBoxNum", "/openBoxNum",
+                                  "/buyCdZuan", "/cdLessSec"}) {
+            EXPECT_GE(reply.integer(field), 0);
+        }
+        for (const char* field : {"/bossStatusShowTitle", "/bossStatusLessSecHead"}) EXPECT_NE(reply.text(field), "");
+        for (const char* field : {"/bossKillVoListJson", "/bossTopListJson"})
+            EXPECT_EQ(reply.size(field) > 0, moment.status != 0);
+    }
+}
+
+TEST_F(BossTest, TheCooldownIsWaitedOutOrPaidFor) {
+    EXPECT_TRUE(start(id_, false).succeeded());
+    now_ += 20;
+    EXPECT_EQ(home(id_).integer("/cdLessSec"), 100);
+    EXPECT_GT(home(id_).integer("/buyCdZuan"), 0);
+    EXPECT_TRUE(start(id_, false).refused());
+    EXPECT_TRUE(start(id_, true).succeeded());
+    now_ += 119;  // The game starts no countdown for a last second.
+    EXPECT_TRUE(start(id_, false).succeeded());
+}
+
+TEST_F(BossTest, AResultCountsOnceAndOnlyForItsOwner) {
+    const Reply granted = start(id_, false);
+    EXPECT_THAT(granted.text("/seq") + granted.text("/beginTimeStr"), testing::MatchesRegex("[0-9a-z]+"));
+    EXPECT_TRUE(finish(newPlayer(), granted, 1).refused());
+    EXPECT_TRUE(finish(id_, granted, -1).refused());
+
+    now_ = Closes + 10;  // The fight outlasted the boss.
+    const int prestige = finish(id_, granted, 12'345).integer("/showAddMana");
+    EXPECT_GT(prestige, 0);
+    EXPECT_EQ(finish(id_, granted, 999'999'999).integer("/showAddMana"), prestige);
+    EXPECT_EQ(prestigeOf(id_), prestige);
+    EXPECT_EQ(home(id_).integer("/myBossKill"), 12'345);
+    EXPECT_EQ(home(id_).integer("/showBossBoxNum"), 1);
+}
+
+TEST_F(BossTest, PlayersAndTheComputerShareTheStandingsOfOneRound) {
+    const std::string other = newPlayer();
+    rename(other, "孟德", 1);
+    now_ += 120;
+    fight(id_, 600'000);
+    fight(id_, 600'000);
+    for (int i = 0; i < 2; ++i) fight(other, 2'000'000'000);
+
+    const Reply reply = home(id_);
+    EXPECT_EQ(reply.integer("/myBossKill"), 1'200'000);
+    EXPECT_EQ(reply.integer("/myBossTopNum"), 2);
+    EXPECT_EQ(reply.text("/bossTopListJson/0/name"), "孟德");
+    EXPECT_EQ(reply.integer("/bossTopListJson/0/bossKill"), 2'147'483'647);
+    EXPECT_GT(reply.integer("/bossTopListJson/0/iconId"), 1000) << "not a hero";
+    EXPECT_THAT(reply.text("/bossTopListJson/2/name"), testing::HasSubstr("电脑"));
+    EXPECT_GT(reply.size("/bossKillVoListJson"), 20) << "too few for the game to replay";
+
+    now_ += Round;
+    EXPECT_EQ(home(id_).integer("/myBossKill"), 0);
+}
+
+TEST_F(BossTest, BoxesOpenAfterTheFightAndUnopenedOnesAreKept) {
+    for (int i = 0; i < 4; ++i) fight(id_, 100);
+    EXPECT_TRUE(openBox().refused());
+    now_ = Closes;
+    const Reply first = openBox();
+    EXPECT_EQ(first.integer("/openBoxNum"), 1);
+    EXPECT_EQ(first.integer("/showBossBoxNum"), 3);
+
+    now_ = Opens + 5 * Round;
+    fight(id_, 100);
+    now_ = Closes + 5 * Round;
+    EXPECT_EQ(home(id_).integer("/showBossBoxNum"), 3);
+    for (int opened = 1; opened <= 3; ++opened) EXPECT_EQ(openBox().integer("/openBoxNum"), opened);
+    EXPECT_TRUE(openBox().refused());
+}
+
+}  // namespace
+}  // namespace server::test
