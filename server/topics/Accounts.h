@@ -14,9 +14,6 @@ class Rows;
 /// What a player is called until they choose a name.
 constexpr std::string_view DefaultName = "未命名";
 
-/// The head pictures that the game ships with are numbered from 0.
-constexpr int HeadCount = 8;
-
 /// No level above this is believed.
 constexpr int MaxLevel = 999;
 

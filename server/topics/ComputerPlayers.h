@@ -28,7 +28,7 @@ struct Opponent {
 Opponent computerPlayer(int level, int team);
 std::optional<Opponent> findComputerPlayer(int id);
 
-/// The hero whom a head picture shows.
+/// The hero who stands for a head picture where the game wants a hero.
 int heroOfHead(int icon);
 
 }  // namespace server

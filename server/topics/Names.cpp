@@ -12,6 +12,8 @@ namespace server {
 namespace {
 
 constexpr int MaxNameWidth = 16;
+/// With room for the head pictures that a resource update may add.
+constexpr int MaxHeadIcon = 63;
 
 constexpr std::array Surnames{"赵", "钱", "沈", "韩", "杨",   "秦",   "陆",   "顾",   "萧",   "苏",   "林",   "叶",
                               "楚", "江", "白", "谢", "司马", "上官", "慕容", "南宫", "公孙", "东方", "欧阳", "皇甫"};
@@ -33,7 +35,7 @@ std::optional<std::int64_t> ownerOf(Database& database, std::string_view name) {
 
 void renamePlayer(Call& call) {
     const Player player = caller(call);
-    const int icon = call.values.integer("iconId", 0, HeadCount - 1);
+    const int icon = call.values.integer("iconId", 0, MaxHeadIcon);
     const std::string name = trimmed(call.values.decoded("name"));
 
     const auto width = plainTextWidth(name);
