@@ -10,6 +10,7 @@
 #include "tools/assets/ContactSheet.h"
 #include "tools/assets/Copies.h"
 #include "tools/assets/Job.h"
+#include "tools/sound/SoundJobs.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int build(const fs::path& project, const fs::path& res) {
     assets::Jobs jobs;
     assets::addCopyJobs(jobs, project);
     assets::addArtJobs(jobs, project);
+    assets::addSoundJobs(jobs, project);
 
     const assets::BuildReport report = assets::runJobs(jobs, res);
     for (const std::string& error : report.errors) std::fprintf(stderr, "error: %s\n", error.c_str());
