@@ -1,5 +1,6 @@
 // What every screen change and every spend asks of the game's data. The argument is the size of the catalogue: the cost
-// must not grow with it. The tables' files are emptied once they are loaded, so reading one again would show as an error.
+// must not grow with it. The tables' files are emptied once they are loaded, so reading one again would show as an
+// error.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,8 @@ public:
 
         // The items that are looked up come last, where a search from the front would find them latest.
         std::vector<std::string> items;
-        for (int id = 1000; id < 1000 + itemCount; ++id) items.push_back(sample::plainItem(id, "杂物" + std::to_string(id), "道具"));
+        for (int id = 1000; id < 1000 + itemCount; ++id)
+            items.push_back(sample::plainItem(id, "杂物" + std::to_string(id), "道具"));
         int id = 0;
         for (const char* name : {item::Ingots, item::Level, item::Experience, item::ExperienceNeeded}) {
             items.push_back(sample::plainItem(++id, name, "计数"));

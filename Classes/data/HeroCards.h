@@ -1,4 +1,4 @@
-// Pieces that the hero cards and other screens share. The cards themselves are members of Role2.
+// Pieces that the hero cards share with other screens. The cards themselves are members of Role2.
 #pragma once
 
 #include <functional>
@@ -7,7 +7,12 @@
 namespace engine {
 class Node;
 }
+class Daoju;
 class Role2;
+
+/// "Body.csb" with the armature of a hero's catalogue item in it, named "body" and standing by. The feet are at the
+/// node's origin. The item's body scale is not applied.
+std::shared_ptr<engine::Node> createBodyByDaoju(const Daoju* hero);
 
 /// Pops up `hero.getGetShow(onClose)` on the running scene.
 void presentNewHero(const Role2& hero, std::function<void()> onClose);

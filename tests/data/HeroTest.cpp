@@ -168,7 +168,8 @@ TEST_F(Hero, TakesTheFieldWithItsTeam) {
 
 TEST_F(Hero, DamagedRecordsAreSkippedButKept) {
     newPiece("砍柴刀");
-    const RoleData wearsItTwice{.daojuID = 12, .objectID = 990007, .equipIDs = {0, 3010000, 3010000, 0}, .name = "关羽"};
+    const RoleData wearsItTwice{
+        .daojuID = 12, .objectID = 990007, .equipIDs = {0, 3010000, 3010000, 0}, .name = "关羽"};
     store().setString("SaveRole_12_0", "12,120000,cut short");
     store().setString("SaveRole_12_1", RoleData{.daojuID = 777}.getSaveStr());
     store().setString("SaveRole_12_2", wearsItTwice.getSaveStr());
@@ -184,15 +185,20 @@ TEST_F(Hero, DamagedRecordsAreSkippedButKept) {
 
 TEST_F(Hero, ImagesOfAnOlderBuildBecomeSaveStrings) {
     store().setInt("DJ_301", 1);
-    store().setData("DJ_301_0", image(252, {{0, 301}, {4, 3010000}, {12, 9}, {16, 0x3F800000}, {144, 31}, {148, 11},
-                                            {188, 2}, {192, 101}, {220, 5}}));
+    store().setData(
+        "DJ_301_0",
+        image(
+            252,
+            {{0, 301}, {4, 3010000}, {12, 9}, {16, 0x3F800000}, {144, 31}, {148, 11}, {188, 2}, {192, 101}, {220, 5}}));
     store().setInt("Role_12", 2);
-    store().setData("DJ_12_1", image(348, {{0, 12}, {8, 4}, {56, 6}, {132, 90}, {180, 3010000}, {284, 2}, {292, 3}},
-                                     232, "关羽"));
+    store().setData("DJ_12_1",
+                    image(348, {{0, 12}, {8, 4}, {56, 6}, {132, 90}, {180, 3010000}, {284, 2}, {292, 3}}, 232, "关羽"));
     loadGameData();
 
-    EXPECT_EQ(store().getString("SaveEquip_301_0"), "301,3010000,0,9,1.000000,0,0,0,0,0,31,0,11,2,101,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
-    EXPECT_EQ(store().getString("SaveRole_12_0"), "12,120000,4,0,0,0,6,90,0,0,0,3010000,0,0,0,0,1,0,0,0,0,0,0,0,关羽,2,0,3,");
+    EXPECT_EQ(store().getString("SaveEquip_301_0"),
+              "301,3010000,0,9,1.000000,0,0,0,0,0,31,0,11,2,101,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(store().getString("SaveRole_12_0"),
+              "12,120000,4,0,0,0,6,90,0,0,0,3010000,0,0,0,0,1,0,0,0,0,0,0,0,关羽,2,0,3,");
     EXPECT_FALSE(store().contains("DJ_301_0") || store().contains("DJ_12_1"));
 }
 

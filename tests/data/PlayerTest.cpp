@@ -14,10 +14,11 @@ using testing::Not;
 namespace {
 
 std::string vipRow(int level, int nextPrice) {
-    return engine::format(R"({"VIP_Level": %d, "NextVIP_Price": %d, "VIP_MaxTili": %d, "VIP_AddSpeed": 0, "VIP_SLTSD": 0,
+    return engine::format(
+        R"({"VIP_Level": %d, "NextVIP_Price": %d, "VIP_MaxTili": %d, "VIP_AddSpeed": 0, "VIP_SLTSD": 0,
                               "VIP_SLTTZ": 0, "VIP_MaxJFL": 0, "VIP_FBSD": 0, "VIP_FBTZ": 0, "VIP_AddTili": 0,
                               "VIP_LeitaiCount": 2, "VIP_VipGives": "", "VIP_DayGets": "元宝*%d"})",
-                          level, nextPrice, level * 100, level);
+        level, nextPrice, level * 100, level);
 }
 
 using Player = RuleTest;
@@ -54,7 +55,9 @@ protected:
             R"({"currentDate": "%d", "currentDate0timeSec": "100", "currentSecond": "%d"})", date, second)));
     }
 
-    static std::string log() { return engine::files::read(engine::files::getWritablePath() + "localLogFile").value_or(""); }
+    static std::string log() {
+        return engine::files::read(engine::files::getWritablePath() + "localLogFile").value_or("");
+    }
 };
 
 TEST_F(ServerClock, ResetsTheDayOnceWheneverItChanges) {

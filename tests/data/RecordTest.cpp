@@ -9,7 +9,7 @@
 
 TEST(BattleData, ScoresPower) {
     const std::pair<BattleData, int> cases[] = {
-        {{1000, 100, 100, 10}, 422}, {{7}, 1}, {{6}, 0}, {{-7}, -1}, {{0, 0, 10}, 13}, {{3, 0, 3}, 4},
+        {{1000, 100, 100, 10}, 422},       {{7}, 1}, {{6}, 0}, {{-7}, -1}, {{0, 0, 10}, 13}, {{3, 0, 3}, 4},
         {{70000, 3000, 2000, 300}, 17100},
     };
     for (const auto& [stats, score] : cases) EXPECT_EQ(stats.getSorce(), score) << stats.toString();
@@ -63,7 +63,8 @@ TEST(RoleData, EarnsPointsByStarsQualityAndPills) {
 }
 
 TEST(EquipData, HasEveryFieldInItsPlaceWithSpeedBeforeDefence) {
-    const std::string text = "301,3010001,2,3,1.500000,5,6,7,8,9,10,11,12,4,14,15,16,17,18,19,1,21,22,23,24,25,26,27,28";
+    const std::string text =
+        "301,3010001,2,3,1.500000,5,6,7,8,9,10,11,12,4,14,15,16,17,18,19,1,21,22,23,24,25,26,27,28";
     const EquipData expected{.daojuID = 301,
                              .objectID = 3010001,
                              .tickMark = 2,

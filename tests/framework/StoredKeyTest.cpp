@@ -1,10 +1,9 @@
-#include "framework/StoredKey.h"
-
 #include <climits>
 
 #include "engine/base/Clock.h"
 #include "framework/Counters.h"
 #include "framework/GameInfo.h"
+#include "framework/StoredKey.h"
 #include "tests/support/RuleTest.h"
 
 namespace {

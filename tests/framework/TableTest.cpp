@@ -1,9 +1,8 @@
-#include "framework/Table.h"
-
 #include <gmock/gmock.h>
 
 #include "framework/GameInfo.h"
 #include "framework/Json.h"
+#include "framework/Table.h"
 #include "tests/support/RuleTest.h"
 
 using testing::AllOf;
@@ -58,7 +57,8 @@ TEST_F(Table, GivesTheFirstGameSettingOfAName) {
 }
 
 TEST(Json, AnswersEveryQuestionAboutWhatIsNotThere) {
-    const JsonValue data = JsonValue::parse(R"({"data": {"list": [1, "2", null], "name": "云长", "big": 1e30}})")["data"];
+    const JsonValue data =
+        JsonValue::parse(R"({"data": {"list": [1, "2", null], "name": "云长", "big": 1e30}})")["data"];
     EXPECT_EQ(data["absent"]["deeper"].at(3).asInt(-1), -1);
     EXPECT_EQ(data["name"]["member"].asString("none"), "none");
     EXPECT_EQ(data["name"].asInt(-1), -1);

@@ -25,8 +25,14 @@ TEST(Text, ReplacingDoesNotSearchWhatItInserted) {
 
 TEST(Text, ReadsTheIntegerAtTheStart) {
     const std::pair<const char*, int> cases[] = {
-        {" \t42x", 42}, {"-7", -7}, {"+7", 7}, {"", 0}, {"级5", 0}, {"- 3", 0},
-        {"99999999999999999999999", INT_MAX}, {"-2147483649", INT_MIN},
+        {" \t42x", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"", 0},
+        {"级5", 0},
+        {"- 3", 0},
+        {"99999999999999999999999", INT_MAX},
+        {"-2147483649", INT_MIN},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(getInt(text), value) << text;
 }

@@ -1,5 +1,3 @@
-#include "items/Inventory.h"
-
 #include <gmock/gmock.h>
 
 #include "data/Equip2Tool.h"
@@ -8,6 +6,7 @@
 #include "items/Daoju_Baoshi.h"
 #include "items/Daoju_Equip.h"
 #include "items/GiveTool.h"
+#include "items/Inventory.h"
 #include "tests/support/RuleTest.h"
 
 using testing::ElementsAre;
@@ -55,7 +54,8 @@ TEST_F(Catalogue, DerivesIDsKeysAndPictures) {
 
 TEST_F(Catalogue, ReadsEquipmentAndGems) {
     std::vector<int> sockets;
-    for (const auto* kind : getDaojusByType<Daoju_Equip>(itemtype::AllEquipment)) sockets.push_back(kind->getBaoshiKong());
+    for (const auto* kind : getDaojusByType<Daoju_Equip>(itemtype::AllEquipment))
+        sockets.push_back(kind->getBaoshiKong());
     EXPECT_THAT(sockets, ElementsAre(2, 3, 2, 5, 5, 4));
     EXPECT_EQ(findDaoju<Daoju_Equip>("环首刀")->getGrow(), BattleData{.ad = 80});
     EXPECT_EQ(findDaoju<Daoju_Baoshi>("1级绿宝石")->getAttrDesc(), "防御 +5");
@@ -123,7 +123,8 @@ TEST_F(Inventory, ListsStacksWholeAndOtherItemsSingly) {
     CBaseObject("1级红宝石*5").doGet();
     CBaseObject("初级晶石*2").doGet();
     std::vector<GiveInfo> stacks;
-    for (const CBaseObject& stack : getObjectByTypes("宝石,打造晶石")) stacks.emplace_back(stack.getName(), stack.getCount());
+    for (const CBaseObject& stack : getObjectByTypes("宝石,打造晶石"))
+        stacks.emplace_back(stack.getName(), stack.getCount());
     EXPECT_THAT(stacks, ElementsAre(GiveInfo("1级红宝石", 5), GiveInfo("初级晶石", 1), GiveInfo("初级晶石", 1)));
 }
 
@@ -141,7 +142,8 @@ TEST_F(Rewards, DrawByWeightAndTheFirstWeighsOneMore) {
 TEST_F(Rewards, ASetGivesItsFixedItemsAndThenItsDraws) {
     writeTable("WJ_GiveSet", R"({"_Type": "宝箱", "_MustGet": "银币*9,元宝", "_CouldGet": "A,B"})");
     willRoll({2});
-    EXPECT_THAT(GiveTool::getGiveFileByKey("宝箱", 1), ElementsAre(GiveInfo("银币", 9), GiveInfo("元宝", 1), GiveInfo("B", 1)));
+    EXPECT_THAT(GiveTool::getGiveFileByKey("宝箱", 1),
+                ElementsAre(GiveInfo("银币", 9), GiveInfo("元宝", 1), GiveInfo("B", 1)));
     EXPECT_THAT(GiveTool::getGiveFileByKey("空箱", 1), IsEmpty());
 }
 
