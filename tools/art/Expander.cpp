@@ -1,12 +1,14 @@
 #include "tools/art/Expander.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "tools/art/Brush.h"
 #include "tools/assets/Picture.h"
 
 namespace assets {
@@ -35,6 +37,16 @@ void assign(pugi::xml_node set, Scope& scope, Random& random) {
     for (const pugi::xml_attribute attribute : set.attributes()) {
         scope.variables[attribute.name()] = substitute(attribute.value(), scope, random);
     }
+}
+
+/// What moves an included piece: its `transform`, or `place="x y scale"`, where a negative scale mirrors.
+std::string transformOf(const Scope& include) {
+    if (include.variables.contains("transform")) return *include.find("transform");
+    if (!include.variables.contains("place")) return "";
+    std::vector<std::string> place = split(*include.find("place"), ' ');
+    place.resize(3, "1");
+    return "translate(" + place[0] + " " + place[1] + ") scale(" + place[2] + " " +
+           toText(std::abs(toNumber(place[2]))) + ")";
 }
 
 /// Walks one picture, or the part of a sheet that lies outside its pictures.
@@ -78,6 +90,7 @@ private:
         if (name == "picture") return picture(node, scope);
         if (name == "each") return each(node, scope);
         if (name == "include") return include(node, scope);
+        if (isPainted(name)) return painted(node, scope);
 
         svg_.append("<").append(name);
         for (const pugi::xml_attribute written : node.attributes()) {
@@ -89,6 +102,14 @@ private:
         svg_ += '>';
         children(node, scope);
         svg_.append("</").append(name).append(">");
+    }
+
+    void painted(pugi::xml_node node, const Scope& scope) {
+        Scope attributes;
+        for (const pugi::xml_attribute written : node.attributes()) {
+            attributes.variables[written.name()] = escaped(substitute(written.value(), scope, random_));
+        }
+        svg_ += paint(node.name(), attributes, random_);
     }
 
     void each(pugi::xml_node node, const Scope& outer) {
@@ -122,11 +143,10 @@ private:
             if (scope.variables.contains(fallback.name())) continue;
             scope.variables[fallback.name()] = substitute(fallback.value(), scope, random_);
         }
-        const auto transform = scope.variables.find("transform");
-        const bool wrapped = transform != scope.variables.end();
-        if (wrapped) svg_ += "<g transform=\"" + escaped(transform->second) + "\">";
+        const std::string transform = transformOf(scope);
+        if (!transform.empty()) svg_ += "<g transform=\"" + escaped(transform) + "\">";
         children(piece->second, scope);
-        if (wrapped) svg_ += "</g>";
+        if (!transform.empty()) svg_ += "</g>";
     }
 
     void picture(pugi::xml_node node, const Scope& outer) {

@@ -112,8 +112,12 @@ private:
         if (word.starts_with('#')) return std::string(word);
         if (word.empty() || !std::isalpha(static_cast<unsigned char>(word.front()))) return toNumber(word);
         if (take('(')) return call(word, arguments());
-        if (const std::string* variable = scope_.find(word)) return *variable;
-        throw std::runtime_error("unknown name \"" + std::string(word) + "\"");
+        return variable(word);
+    }
+
+    const std::string& variable(std::string_view name) const {
+        if (const std::string* value = scope_.find(name)) return *value;
+        throw std::runtime_error("unknown name \"" + std::string(name) + "\"");
     }
 
     std::vector<Value> arguments() {
@@ -138,6 +142,7 @@ private:
         if (is("max", 2)) return std::max(number(0), number(1));
         if (is("if", 3)) return values[number(0) != 0 ? 1 : 2];
         if (is("mix", 3)) return mixColors(textOf(values[0]), textOf(values[1]), number(2));
+        if (is("hazy", 1)) return mixColors(textOf(values[0]), variable("air"), toNumber(variable("haze")));
         if (is("light", 2)) return mixColors(textOf(values[0]), "#FFF8E6", number(1));
         if (is("dark", 2)) return mixColors(textOf(values[0]), "#140A06", number(1));
         throw std::runtime_error("no function \"" + std::string(name) + "\" takes these arguments");
