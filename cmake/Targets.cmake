@@ -7,11 +7,16 @@ set(STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
-add_library(standard_headers OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(standard_headers PRIVATE ${STANDARD_HEADERS})
-add_library(test_headers OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+function(precompile name)
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    # No two builds of a precompiled header are alike, so ccache hashes this description in its place.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${GTest_VERSION} ${ARGN}")
+endfunction()
+precompile(standard_headers ${STANDARD_HEADERS})
+precompile(test_headers ${STANDARD_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(test_headers PRIVATE GTest::gmock)
-target_precompile_headers(test_headers PRIVATE ${STANDARD_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
 # tenzari_library(<name> SOURCES <file>... [PUBLIC <target>...] [PRIVATE <target>...])
 function(tenzari_library name)

@@ -1,0 +1,189 @@
+#include "engine/app/Window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/TextField.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+/// After a longer stall the game goes on from where it was, rather than racing to catch up.
+constexpr int MostStepsPerDraw = 4;
+constexpr float UnitsPerWheelNotch = 60;
+
+[[noreturn]] void failTo(const char* what) {
+    throw std::runtime_error(std::string("cannot ") + what + ": " + SDL_GetError());
+}
+
+struct VideoSystem {
+    explicit VideoSystem(Window::Kind kind) {
+        if (kind == Window::Kind::OffScreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Window::Kind::OffScreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failTo("reach the display");
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+void typeKey(const SDL_Keysym& key, TextField& field) {
+    if (field.isComposing()) return;  // The keys are the input method's.
+    if (key.sym == SDLK_BACKSPACE) {
+        field.deleteBackward();
+    } else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_ESCAPE) {
+        Director::get().input().setFocus(nullptr);
+    } else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+        field.insertText(SdlPtr<char>(SDL_GetClipboardText()).get());
+    }
+}
+
+}  // namespace
+
+struct Window::State {
+    explicit State(Kind kind) : video(kind) {}
+
+    VideoSystem video;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> target;
+    std::unique_ptr<Renderer> renderer;
+    Canvas canvas;
+    bool minimized = false;
+};
+
+Window::Window(const ViewAttributes& attributes, Kind kind) : state_(std::make_unique<State>(kind)) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+    const auto width = static_cast<int>(attributes.frameSize.width);
+    const auto height = static_cast<int>(attributes.frameSize.height);
+    const auto open = [&](Uint32 flags) {
+        state_->window.reset(SDL_CreateWindow(attributes.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
+        return state_->window != nullptr;
+    };
+    // Without OpenGL, SDL draws in software: slower and rougher, but playable.
+    if (!open(SDL_WINDOW_OPENGL) && !open(0)) failTo("open a window");
+    SDL_SetWindowMinimumSize(state_->window.get(), width / 2, height / 2);
+    state_->target.reset(SDL_CreateRenderer(state_->window.get(), -1, 0));
+    if (!state_->target) failTo("draw in the window");
+    if (kind == Kind::OnScreen) SDL_RenderSetVSync(state_->target.get(), 1);
+    state_->renderer = std::make_unique<Renderer>(*state_->target);
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::run(Application& application) {
+    Director& director = Director::get();
+    Clock::time_point nextStep = Clock::now();
+    while (!director.hasEnded()) {
+        SDL_Event event;
+        if (!director.isAnimating()) {
+            if (SDL_WaitEvent(&event)) handle(event, application);
+            nextStep = Clock::now();
+            continue;
+        }
+        while (SDL_PollEvent(&event)) handle(event, application);
+
+        const Clock::time_point now = Clock::now();
+        nextStep = std::max(nextStep, now - (MostStepsPerDraw - 1) * FrameTime);
+        for (; nextStep <= now; nextStep += FrameTime) director.step();
+        followTextField();
+        if (drawFrame()) SDL_RenderPresent(state_->target.get());
+        std::this_thread::sleep_until(nextStep);
+    }
+}
+
+bool Window::drawFrame() {
+    Director::get().draw(state_->canvas, state_->renderer->getPixelSize());
+    return state_->renderer->draw(state_->canvas);
+}
+
+Bitmap Window::capture() {
+    drawFrame();
+    return state_->renderer->readPixels();
+}
+
+void Window::handle(const SDL_Event& event, Application& application) {
+    Input& input = Director::get().input();
+    TextField* field = input.getFocus();
+    switch (event.type) {
+        case SDL_QUIT:
+            input.setFocus(nullptr);  // A field may store what was typed only when it loses the keyboard.
+            Director::get().end();
+            break;
+        case SDL_WINDOWEVENT: {
+            state_->renderer->invalidate();
+            const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
+            if (std::exchange(state_->minimized, minimized) == minimized) break;
+            input.touchCancelled();
+            minimized ? application.enterBackground() : application.enterForeground();
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(toDesign(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(toDesign(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: input.touchMoved(toDesign(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL:
+            input.wheel(toDesign(event.wheel.mouseX, event.wheel.mouseY),
+                        (event.wheel.preciseY - event.wheel.preciseX) * UnitsPerWheelNotch);
+            break;
+        case SDL_TEXTINPUT:
+            if (field) field->insertText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (field) field->setComposition(event.edit.text);
+            break;
+        case SDL_KEYDOWN:
+            if (field) typeKey(event.key.keysym, *field);
+            break;
+        default: break;
+    }
+}
+
+/// Keeps the input method on only while a field has the keyboard, with its candidates beside that field.
+void Window::followTextField() {
+    const TextField* field = Director::get().input().getFocus();
+    if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!field) return SDL_StopTextInput();
+    const Vec2 topLeft = toDesign(0, 0);
+    const Vec2 pixel = toDesign(1, 1) - topLeft;
+    const Rect bounds = field->getWorldBounds();
+    const SDL_Rect area{static_cast<int>(bounds.left() / pixel.x),
+                        static_cast<int>((bounds.top() - topLeft.y) / pixel.y),
+                        static_cast<int>(bounds.size.width / pixel.x), static_cast<int>(-bounds.size.height / pixel.y)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&area);
+}
+
+Vec2 Window::toDesign(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(state_->window.get(), &width, &height);
+    const Size design = Director::get().getWinSize();
+    return {design.width * x / width, design.height * (height - y) / height};
+}
+
+void Window::showNotice(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace engine

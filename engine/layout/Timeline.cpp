@@ -1,0 +1,96 @@
+#include "engine/layout/Timeline.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Action.h"
+
+namespace engine {
+namespace {
+
+constexpr int ClipTag = -1000;
+
+void setProperty(Node& node, Property property, float value) {
+    switch (property) {
+        case Property::X: return node.setPositionX(value);
+        case Property::Y: return node.setPositionY(value);
+        case Property::Scale: return node.setScale(value);
+        case Property::ScaleX: return node.setScaleX(value);
+        case Property::ScaleY: return node.setScaleY(value);
+        case Property::Rotation: return node.setRotation(value);
+        case Property::Opacity: return node.setOpacity(static_cast<int>(std::lround(value)));
+        case Property::Visible: return node.setVisible(value != 0);
+    }
+}
+
+/// A clip with its tracks tied to the nodes of one instance of its layout.
+class BoundClip {
+public:
+    BoundClip(Node& root, const Clip& clip) : info_(root.getLayoutInfo()), clip_(clip) {
+        for (const auto& [nodeName, track] : clip.tracks) targets_.emplace_back(root.findByName(nodeName));
+    }
+
+    void pose(float progress) const {
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            const Track& track = clip_.tracks[i].second;
+            Node* node = targets_[i].get();
+            if (node) setProperty(*node, track.getProperty(), track.valueAt(progress * clip_.duration));
+        }
+    }
+
+private:
+    std::shared_ptr<const LayoutInfo> info_;  ///< Owns the clip.
+    const Clip& clip_;
+    std::vector<NodeRef<>> targets_;
+};
+
+/// Takes the clip's first pose and returns the action of one pass.
+Action startPass(Node& root, const Clip& clip) {
+    const auto bound = std::make_shared<BoundClip>(root, clip);
+    bound->pose(0);
+    return act::tween(clip.duration, [bound](Node&, float progress) { bound->pose(progress); });
+}
+
+const Clip* clipOf(const Node& node, std::string_view name) {
+    if (!node.getLayoutInfo()) return nullptr;
+    for (const Clip& clip : node.getLayoutInfo()->clips) {
+        if (clip.name == name) return &clip;
+    }
+    return nullptr;
+}
+
+Node* layoutBelow(Node& node, std::string_view clipName) {
+    if (clipOf(node, clipName)) return &node;
+    for (const NodePtr& child : node.getChildren()) {
+        if (Node* found = layoutBelow(*child, clipName)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void playClip(Node& node, std::string_view name, Playback playback, std::function<void()> onLastFrame) {
+    stopClip(node);
+    Node* root = layoutBelow(node, name);
+    for (Node* above = node.getParent(); above && !root; above = above->getParent()) {
+        if (clipOf(*above, name)) root = above;
+    }
+    if (!root) {
+        reportResourceFault(node.getLayoutInfo() ? node.getLayoutInfo()->file : node.getName(),
+                            "no clip named " + std::string(name));
+        node.runAction(act::call(std::move(onLastFrame)), ClipTag);
+        return;
+    }
+    const Action pass = act::sequence({startPass(*root, *clipOf(*root, name)), act::call(std::move(onLastFrame))});
+    node.runAction(playback == Playback::Loop ? act::forever(pass) : pass, ClipTag);
+}
+
+void stopClip(Node& node) {
+    node.stopActionByTag(ClipTag);
+}
+
+void playAmbientClips(Node& root) {
+    for (const Clip& clip : root.getLayoutInfo()->clips) {
+        if (clip.playsByItself) root.runAction(act::forever(startPass(root, clip)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// The nodes that fill the window: a scene is what the director runs, a layer what is laid over one.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// As large as the window, and scaled about its middle. Its position is therefore the window's centre, not its corner.
+class Layer : public Node {
+public:
+    Layer();
+};
+
+/// The root of a screen. It works as the child of another scene, too.
+class Scene : public Layer {};
+
+}  // namespace engine

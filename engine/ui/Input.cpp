@@ -1,0 +1,97 @@
+#include "engine/ui/Input.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+
+namespace engine {
+namespace {
+
+/// Adds the widgets under the point from the front to the back. Returns true once one has swallowed the touch.
+bool collect(Node& node, Vec2 point, std::vector<Widget*>& found) {
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (!node.isVisible() || (widget && !widget->isEnabled())) return false;
+    if (node.isClippingEnabled() && !node.getWorldBounds().contains(point)) return false;
+
+    const bool hit = widget && widget->isTouchEnabled() && widget->hitTest(point);
+    const std::vector<Node*>& children = node.getDrawOrder();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) {
+        if (!collect(**child, point, found)) continue;
+        if (hit && dynamic_cast<ScrollView*>(widget)) found.push_back(widget);
+        return true;
+    }
+    if (hit) found.push_back(widget);
+    if (hit && widget->isSwallowTouches()) return true;
+    return std::any_of(child, children.rend(), [&](Node* behind) { return collect(*behind, point, found); });
+}
+
+}  // namespace
+
+std::vector<Widget*> Input::widgetsAt(Vec2 point) const {
+    std::vector<Widget*> found;
+    if (Scene* scene = Director::get().getRunningScene()) collect(*scene, point, found);
+    return found;
+}
+
+void Input::touchBegan(Vec2 point) {
+    touchCancelled();
+    start_ = position_ = point;
+    const std::vector<Widget*> widgets = widgetsAt(point);
+    if (std::find(widgets.begin(), widgets.end(), getFocus()) == widgets.end()) setFocus(nullptr);
+    for (Widget* widget : widgets) {
+        if (!widget->isRunning()) continue;  // Removed by a listener before it.
+        receivers_.emplace_back(widget);
+        widget->handleTouch({TouchPhase::Began, point, start_});
+    }
+}
+
+void Input::touchMoved(Vec2 point) {
+    position_ = point;
+    for (const NodeRef<Widget>& widget : std::vector(receivers_)) {
+        if (widget && widget->isRunning()) widget->handleTouch({TouchPhase::Moved, point, start_});
+    }
+}
+
+void Input::touchEnded(Vec2 point) {
+    position_ = point;
+    finishTouch(true);
+}
+
+void Input::touchCancelled() {
+    finishTouch(false);
+}
+
+void Input::finishTouch(bool released) {
+    for (const NodeRef<Widget>& widget : std::exchange(receivers_, {})) {
+        if (!widget) continue;
+        widget->pressed_ = false;
+        if (!widget->isRunning()) continue;
+        const bool inside = released && widget->hitTest(position_);
+        widget->handleTouch({inside ? TouchPhase::Ended : TouchPhase::Cancelled, position_, start_});
+    }
+}
+
+void Input::wheel(Vec2 point, float distance) {
+    for (Widget* widget : widgetsAt(point)) {
+        auto* view = dynamic_cast<ScrollView*>(widget);
+        if (view && view->scrollByWheel(distance)) return;
+    }
+}
+
+TextField* Input::getFocus() const {
+    return focus_ && focus_->isShown() ? static_cast<TextField*>(focus_.get()) : nullptr;
+}
+
+void Input::setFocus(TextField* field) {
+    auto* old = static_cast<TextField*>(focus_.get());
+    if (old == field) return;
+    focus_ = field;
+    if (old && old->isRunning()) old->setFocused(false);
+    if (field) field->setFocused(true);
+}
+
+}  // namespace engine

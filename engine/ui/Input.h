@@ -1,0 +1,38 @@
+// Carries the one finger, the mouse wheel and the keyboard to the widgets of the running scene.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class TextField;
+
+class Input {
+public:
+    void touchBegan(Vec2 point);
+    void touchMoved(Vec2 point);
+    void touchEnded(Vec2 point);
+    void touchCancelled();
+
+    /// Scrolls the view under the point; a positive distance goes towards its start.
+    void wheel(Vec2 point, float distance);
+
+    /// Who would hear a touch at the point, topmost first.
+    std::vector<Widget*> widgetsAt(Vec2 point) const;
+
+    /// The text field that has the keyboard, or null.
+    TextField* getFocus() const;
+    void setFocus(TextField* field);
+
+private:
+    void finishTouch(bool released);
+
+    std::vector<NodeRef<Widget>> receivers_;
+    Vec2 start_;
+    Vec2 position_;
+    NodeRef<Widget> focus_;
+};
+
+}  // namespace engine
