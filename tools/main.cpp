@@ -10,6 +10,8 @@
 #include "tools/assets/ContactSheet.h"
 #include "tools/assets/Copies.h"
 #include "tools/assets/Job.h"
+#include "tools/puppets/Lineups.h"
+#include "tools/puppets/PuppetJobs.h"
 #include "tools/sound/SoundJobs.h"
 
 namespace {
@@ -18,12 +20,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* Usage =
     "usage: tenzari-assets build PROJECT_FOLDER\n"
+    "       tenzari-assets puppets PROJECT_FOLDER [HERO_ID...]\n"
     "       tenzari-assets sheet NAME LARGEST_SIZE PICTURE_PREFIX...\n";
 
 int build(const fs::path& project, const fs::path& res) {
     assets::Jobs jobs;
     assets::addCopyJobs(jobs, project);
     assets::addArtJobs(jobs, project);
+    assets::addPuppetJobs(jobs, project);
     assets::addSoundJobs(jobs, project);
 
     const assets::BuildReport report = assets::runJobs(jobs, res);
@@ -42,6 +46,11 @@ int run(const std::vector<std::string>& arguments) {
         assets::writeContactSheet(home / "res", {arguments.begin() + 3, arguments.end()}, std::stod(arguments[2]),
                                   sheet);
         std::puts(sheet.c_str());
+        return 0;
+    }
+    if (arguments.size() >= 2 && arguments[0] == "puppets") {
+        assets::writePuppetLineups(arguments[1], {arguments.begin() + 2, arguments.end()},
+                                   home.parent_path() / "screens");
         return 0;
     }
     std::fputs(Usage, stderr);
