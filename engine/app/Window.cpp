@@ -182,8 +182,4 @@ Vec2 Window::toDesign(int x, int y) const {
     return {design.width * x / width, design.height * (height - y) / height};
 }
 
-void Window::showNotice(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
-}
-
 }  // namespace engine

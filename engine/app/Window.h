@@ -28,9 +28,6 @@ public:
     /// The running scene as it would be shown now.
     Bitmap capture();
 
-    /// Tells the player of something in a box of the desktop's own, which works without a window too.
-    static void showNotice(const std::string& title, const std::string& text);
-
 private:
     struct State;
 

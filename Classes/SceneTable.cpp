@@ -1,0 +1,67 @@
+#include "SceneTable.h"
+
+#include "framework/AppHooks.h"
+#include "framework/Ui.h"
+
+namespace {
+
+/// A row that builds a `Screen` and lets `prepare` set it up.
+template <typename Screen>
+SceneEntry row(const char* name, SceneEntry::Mode mode, void (*prepare)(Screen&)) {
+    return {name, mode, [prepare] {
+                const std::shared_ptr<Screen> screen = create<Screen>();
+                if (screen && prepare) prepare(*screen);
+                return screen;
+            }};
+}
+
+template <std::derived_from<Scene> Screen>
+SceneEntry fullScreen(const char* name, void (*prepare)(Screen&) = nullptr) {
+    return row(name, SceneEntry::Mode::Replace, prepare);
+}
+
+template <typename Screen>
+SceneEntry overlay(const char* name, void (*prepare)(Screen&) = nullptr) {
+    return row(name, SceneEntry::Mode::Overlay, prepare);
+}
+
+[[maybe_unused]] SceneEntry withMusic(const char* music, SceneEntry entry) {
+    entry.music = music;
+    return entry;
+}
+
+[[maybe_unused]] SceneEntry inMode(BattleMode mode, SceneEntry entry) {
+    entry.battleMode = mode;
+    return entry;
+}
+
+/// Menus and tables also use "宠物", "任务公告", "后山", "野外场景", "野外副本场景", "野外战斗", "边境" and "边境战斗",
+/// which have no screen.
+std::vector<SceneEntry> sceneTable() {
+    return {
+        // The way in.
+
+        // The town.
+
+        // The backpack, and where to get more.
+
+        // Heroes.
+
+        // The forge.
+
+        // The campaign.
+
+        // The other modes.
+
+        // The player among others.
+    };
+}
+
+}  // namespace
+
+void connectFeatures() {
+    setSceneTable(sceneTable());
+
+    AppHooks& hooks = appHooks();
+    hooks = {};
+}

@@ -1,0 +1,22 @@
+// The command line of the desktop program.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+    std::filesystem::path dataDir;
+    /// Empty for the server that runs inside the game.
+    std::string serverUrl;
+    bool wantsHelp = false;
+};
+
+extern const char* const Usage;
+
+/// Without `--data-dir`, the folder is "tenzari" in the XDG data home. Throws std::invalid_argument.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+}  // namespace desktop

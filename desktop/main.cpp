@@ -1,0 +1,47 @@
+// The desktop program.
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "desktop/Host.h"
+#include "desktop/Options.h"
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+int play(const desktop::Options& options) {
+    if (!options.serverUrl.empty() && !std::getenv("TENZARI_SIGN_SALT")) {
+        engine::logWarning("TENZARI_SIGN_SALT is not set; a server with another salt will refuse this game");
+    }
+    engine::seedRandom(std::random_device()());
+    const std::filesystem::path programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    desktop::Host host({programDir, options.dataDir, options.serverUrl});
+
+    engine::Application& application = host.getApplication();
+    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen);
+    engine::Director::get().audio().openDevice();
+    if (!application.launch()) return EXIT_FAILURE;
+    window.run(application);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const desktop::Options options = desktop::parseOptions({argv + 1, argv + argc});
+        if (!options.wantsHelp) return play(options);
+        std::fputs(desktop::Usage, stdout);
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "tenzari: %s\n\n%s", error.what(), desktop::Usage);
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tenzari: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,159 @@
+#include "tests/support/GameDriver.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include "data/Registries.h"
+#include "data/UserData.h"
+#include "desktop/Host.h"
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/net/HttpClient.h"
+#include "framework/CScene.h"
+#include "items/Inventory.h"
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+const std::filesystem::path BuildDir = TENZARI_BUILD_DIR;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool TakesPictures = false;  // The graphics driver is not clean under the sanitizers.
+#else
+constexpr bool TakesPictures = true;
+#endif
+
+int toFrames(float seconds) {
+    return static_cast<int>(std::lround(seconds * FramesPerSecond));
+}
+
+}  // namespace
+
+GameDriver::GameDriver() {
+    ::setenv("TZ", "Asia/Shanghai", 1);
+    ::tzset();
+    engine::seedRandom(1);
+    engine::setDeviceClock([this] { return clock_.load(); });
+    engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+        (level == engine::LogLevel::ResourceFault ? faults_ : logLines_).push_back(line);
+    });
+    server_ = std::make_unique<TestServer>(folder_.path() / "server", clock_);
+}
+
+GameDriver::~GameDriver() {
+    quit();
+    engine::setLogSink({});
+    engine::setDeviceClock({});
+    engine::setRandomSource({});
+}
+
+void GameDriver::launch(std::string_view device) {
+    quit();
+    device_ = device;
+    host_ = std::make_unique<desktop::Host>(
+        desktop::Installation{BuildDir / "release", dataDir(), server_->url(), TestServer::Salt});
+    Director::get().audio().setListener([this](std::string_view file) { sounds_.emplace_back(file); });
+    if (!host_->getApplication().launch()) throw std::runtime_error("the game did not launch");
+}
+
+void GameDriver::enterGame(std::string_view device) {
+    launch(device);
+    loadGameData();
+    if (getDaojuCountByNmme(item::Level) == 0) {
+        setDaojuByName(item::Stamina, 30);
+        setDaojuByName(item::Ingots, 200);
+        setDaojuByName(item::Silver, 30000);
+    }
+    UserData::getInstance()->judeVip();
+    UserData::getInstance()->judeLevel();
+    Director::get().replaceScene(create<CScene>());
+    settle();
+}
+
+void GameDriver::quit() {
+    if (!host_) return;
+    resetGameData();
+    host_.reset();
+}
+
+void GameDriver::open(std::string_view sceneName) {
+    const auto opened = std::make_shared<bool>(false);
+    GoToScene(sceneName, [opened](Node&) { *opened = true; });
+    waitUntil([opened] { return *opened; }, 1, "the screen " + std::string(sceneName));
+    settle();
+}
+
+void GameDriver::useTable(std::string_view name, std::string_view rows) {
+    const std::string table(name);
+    engine::files::write(dataDir() / "download/Json" / (table + ".json"),
+                         "{\"" + table + "\":[" + std::string(rows) + "]}");
+    resetGameData();
+}
+
+void GameDriver::step(int frames) {
+    for (; frames > 0; --frames) {
+        while (!Director::get().http().isIdle()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (++framesIntoSecond_ == FramesPerSecond) {
+            framesIntoSecond_ = 0;
+            ++clock_;
+        }
+        Director::get().step();
+    }
+}
+
+void GameDriver::wait(float seconds) {
+    step(toFrames(seconds));
+}
+
+void GameDriver::settle() {
+    wait(0.55f);
+    drawUnseen();
+}
+
+void GameDriver::waitUntil(const std::function<bool()>& condition, float seconds, std::string_view what) {
+    for (int framesLeft = toFrames(seconds); !condition(); step()) {
+        if (framesLeft-- == 0) giveUp("waited in vain for " + std::string(what));
+    }
+}
+
+void GameDriver::waitForText(std::string_view text, float seconds) {
+    waitUntil([&] { return shows(text); }, seconds, "the text " + std::string(text));
+}
+
+void GameDriver::waitForScene(std::string_view sceneName, float seconds) {
+    waitUntil([&] { return NowScene.get() == sceneName; }, seconds, "the screen " + std::string(sceneName));
+}
+
+Node* GameDriver::findNode(std::string_view path) {
+    const std::vector<Node*>& layers = runningScene()->getDrawOrder();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const std::vector<Node*> matches = screen::findAll(path, *layer);
+        if (!matches.empty()) return matches.front();
+    }
+    giveUp("nothing is shown at " + std::string(path));
+}
+
+void GameDriver::drawUnseen() {
+    engine::Canvas canvas;
+    Director::get().draw(canvas, DesignSize);
+}
+
+void GameDriver::screenshot(std::string_view name) {
+    if (!TakesPictures) return drawUnseen();
+    if (!window_) {
+        window_ = std::make_unique<engine::Window>(host_->getApplication().getViewAttributes(),
+                                                   engine::Window::Kind::OffScreen);
+    }
+    const std::filesystem::path file = BuildDir / "screens" / (std::string(name) + ".png");
+    if (!window_->capture().savePng(file)) giveUp("cannot write " + file.string());
+}
+
+void GameDriver::giveUp(const std::string& reason) const {
+    throw std::runtime_error(reason + "\n  on " + NowScene.get() + ", which shows: " + screen::allText());
+}
