@@ -18,7 +18,8 @@ struct StaminaRule {
     int secondsPerStep = 1;
 };
 
-/// The stamina at the second `now`. Every step that is due is paid, up to the maximum; more than that is never taken away.
+/// The stamina at the second `now`. Every step that is due is paid, up to the maximum; more than that is never taken
+/// away.
 Stamina staminaAt(int now, Stamina before, const StaminaRule& rule);
 
 /// Applies that to the player.

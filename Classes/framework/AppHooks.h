@@ -10,8 +10,8 @@ class Node;
 
 struct AppHooks {
     /// Lays the tutorial over a screen that has just been built.
-    std::function<void(const std::string& sceneName, engine::Node& screen)> addTutorialOverlay =
-        [](const std::string&, engine::Node&) {};
+    std::function<void(const std::string& sceneName, engine::Node& screen)> addTutorialOverlay = [](const std::string&,
+                                                                                                    engine::Node&) {};
 
     /// Sends the save to the server, and calls back however that ends.
     std::function<void(std::function<void()> done)> uploadSave = [](const std::function<void()>& done) { done(); };

@@ -49,10 +49,12 @@ void LocalLog::autoUploadLog(bool force) {
     if (text.empty()) return;
     const int userId = getUserID();
     const std::string encoded = urlSafeBase64(text);
-    sendRequest(
-        *runningScene(),
-        ServerRequest("userback/autoSaveLogAction").add("userId", userId).add("userLogSave", encoded).sign(userId, encoded),
-        [this, text](const ServerReply&) { dropUploaded(text); }, {}, {.failToast = true});
+    sendRequest(*runningScene(),
+                ServerRequest("userback/autoSaveLogAction")
+                    .add("userId", userId)
+                    .add("userLogSave", encoded)
+                    .sign(userId, encoded),
+                [this, text](const ServerReply&) { dropUploaded(text); }, {}, {.failToast = true});
 }
 
 /// Lines written while the upload was under way stay for the next one.

@@ -40,8 +40,9 @@ void TestServer::heal() {
 std::vector<server::Request> TestServer::requests(std::string_view pathPart) const {
     const std::lock_guard lock(mutex_);
     std::vector<server::Request> matching;
-    std::copy_if(requests_.begin(), requests_.end(), std::back_inserter(matching),
-                 [pathPart](const server::Request& request) { return request.path.find(pathPart) != std::string::npos; });
+    std::copy_if(
+        requests_.begin(), requests_.end(), std::back_inserter(matching),
+        [pathPart](const server::Request& request) { return request.path.find(pathPart) != std::string::npos; });
     return matching;
 }
 
