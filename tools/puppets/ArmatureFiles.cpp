@@ -55,12 +55,12 @@ Frame measure(const Puppet& puppet, size_t bone) {
     cairo_rectangle_t ink{};
     cairo_recording_surface_ink_extents(recording.get(), &ink.x, &ink.y, &ink.width, &ink.height);
 
-    // A clear border keeps neighbours from showing when the sheet is filtered.
-    const double left = std::floor(ink.x) - 1;
-    const double top = std::floor(ink.y) - 1;
+    // The border also keeps neighbours from showing when the sheet is filtered.
+    const double left = std::floor(ink.x) - BacklightReach;
+    const double top = std::floor(ink.y) - BacklightReach;
     return {.bone = bone,
-            .width = std::ceil(ink.x + ink.width) + 1 - left,
-            .height = std::ceil(ink.y + ink.height) + 1 - top,
+            .width = std::ceil(ink.x + ink.width) + BacklightReach - left,
+            .height = std::ceil(ink.y + ink.height) + BacklightReach - top,
             .pivotX = Reach - left,
             .pivotY = Reach - top};
 }
@@ -101,7 +101,7 @@ void writeSheet(const Puppet& puppet, const std::filesystem::path& picture, cons
         width = std::max(width, frame.x + frame.width);
         height = std::max(height, frame.y + frame.height);
     }
-    renderPicture(svgDocument(width, height, svg), picture);
+    renderPicture(svgDocument(width, height, puppet.rig().isBacklit() ? backlit(svg) : svg), picture);
     writeFile(listFile, list + "</sheet>\n");
 }
 

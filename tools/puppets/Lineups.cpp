@@ -45,7 +45,7 @@ public:
         return pictureJob(name + ".png",
                           svgDocument((columns + 0.2) * CellWidth * scale_, rows * CellHeight * scale_,
                                       R"(<rect width="100%" height="100%")" + attribute("fill", backdrop_) + "/>" +
-                                          placed(body_, 0, 0, scale_)));
+                                          backlit(placed(body_, 0, 0, scale_))));
     }
 
 private:

@@ -48,4 +48,16 @@ std::string Puppet::drawFigure(pugi::xml_node figure) const {
     return placed(draw(pose, wordsOf(figure.attribute("without").value())), -neck[X], -neck[Y]);
 }
 
+std::string backlit(std::string_view svg) {
+    return R"svg(<filter id="backlight" filterUnits="userSpaceOnUse" x="0" y="0" width="100%" height="100%"
+                         color-interpolation-filters="sRGB">
+  <feGaussianBlur stdDeviation=".7"/>
+  <feColorMatrix values="0 0 0 0 1  0 0 0 0 .82  0 0 0 0 .48  0 0 0 1.5 0"/>
+  <feComponentTransfer result="light"><feFuncA type="table" tableValues="0 .65"/></feComponentTransfer>
+  <feComponentTransfer in="SourceGraphic"><feFuncA type="linear" slope=".95"/></feComponentTransfer>
+  <feComposite in2="light"/>
+</filter><g filter="url(#backlight)">)svg" +
+           std::string(svg) + "</g>";
+}
+
 }  // namespace assets::puppets

@@ -39,4 +39,9 @@ private:
     std::vector<std::string> pieces_;
 };
 
+/// `svg` as if lit from behind: a little light comes through the hide and spills around it, which keeps black hair
+/// visible on a dark ground. The spill is at most `BacklightReach` units wide.
+std::string backlit(std::string_view svg);
+constexpr double BacklightReach = 2;
+
 }  // namespace assets::puppets

@@ -42,6 +42,7 @@ size_t indexOf(const std::vector<Named>& list, std::string_view name) {
 Rig::Rig(const Workshop& workshop, const Look& look, std::string_view id) {
     const pugi::xml_node rig = workshop.element(look.fillIn(id));
     size_ = numberOr(look, rig.attribute("size"), 1);
+    backlit_ = rig.attribute("backlit").as_bool();
     for (const pugi::xml_node bone : rig.children("bone")) readBone(bone, look);
 
     pugi::xml_node style;

@@ -42,7 +42,7 @@ struct Movement {
     struct Key {
         double time = 0;
         double value = 0;
-        /// The exponent of the approach: above 1 it gathers speed, below 0 it loses speed, at 0 it does both.
+        /// The exponent of the approach: above 1 it gathers speed, below -1 it loses speed, and 0 does both.
         double ease = 0;
     };
     struct Event {
@@ -68,6 +68,7 @@ public:
     const std::vector<Movement>& movements() const { return movements_; }
     /// The factor from the rig's units to the game's.
     double size() const { return size_; }
+    bool isBacklit() const { return backlit_; }
 
     /// Both throw at an unknown name.
     size_t boneIndex(std::string_view name) const;
@@ -87,6 +88,7 @@ private:
     std::vector<Bone> bones_;
     std::vector<Movement> movements_;
     double size_ = 1;
+    bool backlit_ = false;
 };
 
 }  // namespace assets::puppets
