@@ -38,6 +38,7 @@ Daoju makeStandIn(std::string_view name) {
         .desc = engine::format("%s级%s", gradeOfLabel(leveled->level), hero->getName().c_str()),
         .file = hero->getFile(),
         .label = leveled->level,
+        .couldSup = false,
     });
 }
 

@@ -1,0 +1,65 @@
+// The backpack (仓库).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/CScene.h"
+#include "framework/StoredKey.h"
+#include "items/ItemGrid.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class CIcon;
+class Daoju;
+class Daoju_Role;
+
+/// The hero that the attribute screen opens on when the backpack leads there; -1 for no one in particular.
+inline const StoredKey<int> BackpackChosenHero{"ChooseRoleID"};
+
+/// Lists the player's items by tab, describes the chosen one, and uses it: opens a gift pack, eats food, composes a hero
+/// from fragments, or leads to the screen where the item is needed.
+class CangKu : public CScene {
+public:
+    /// The catalogue items that belong on a tab, whether owned or not.
+    static std::vector<const Daoju*> getObjectByType(const std::string& caption);
+
+    /// Shows the tab with that caption, with nothing chosen.
+    void initByType(const std::string& caption);
+    /// Chooses one of the listed items (物品). An index without an item is ignored.
+    void chooseWuPinIndex(int index);
+    /// Describes an item and readies the action button for it.
+    void showDecs(const Daoju* item);
+
+private:
+    bool init() override;
+    void reshByObjects(const std::vector<const Daoju*>& items);
+    void clearDesc();
+    void offer(const char* caption, std::function<void()> action);
+    /// After some of the described item were used up.
+    void reshCounts();
+    void showFragmentProgress(const Daoju_Role& hero);
+
+    // What the action button does (CangKuActions.cpp).
+    void offerActionFor(const Daoju& item);
+    void compose(const Daoju& fragment, const Daoju_Role& hero);
+    void openGiftPack(const Daoju& pack);
+    void eat(const Daoju& food);
+    void sell(const Daoju& blueprint);
+
+    engine::Node* tabs_ = nullptr;
+    ItemGrid grid_;
+    engine::Node* iconHolder_ = nullptr;
+    engine::Text* title_ = nullptr;
+    engine::Text* description_ = nullptr;
+    engine::Button* actionButton_ = nullptr;
+    engine::Text* actionCaption_ = nullptr;
+
+    std::string currentType_;
+    std::vector<const Daoju*> listed_;
+    const Daoju* described_ = nullptr;
+    CIcon* describedIcon_ = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "items/HeroPanel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/Quality.h"
+#include "data/Role2.h"
+#include "data/SkillTool.h"
+#include "engine/base/Format.h"
+#include "engine/layout/LayoutLoader.h"
+#include "items/CIcon.h"
+#include "items/Daoju_Role.h"
+#include "items/PanelLists.h"
+//FW
+
+using engine::ListView;
+using engine::Text;
+
+namespace {
+
+using Lines = std::vector<std::shared_ptr<Text>>;
+using StatNames = std::array<const char*, AllStats.size()>;
+
+constexpr engine::Color StatColor{144, 255, 140};
+constexpr engine::Color SkillTitleColor{209, 106, 209};
+constexpr engine::Color SkillDescColor{191, 191, 191};
+constexpr float SkillWidth = 270;
+constexpr float Margin = 18;
+
+/// A line for each stat that is not 0.
+std::vector<std::string> statLinesOf(const BattleData& stats, const StatNames& names) {
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < AllStats.size(); ++index) {
+        if (const int value = stats.*AllStats[index].value) lines.push_back(engine::format("%s:  %d", names[index], value));
+    }
+    return lines;
+}
+
+HeroPanelContent describe(const Daoju_Role& hero, engine::NodePtr icon) {
+    HeroPanelContent content{std::move(icon), hero.getName(), hero.getType(), hero.getDesc()};
+    for (const std::string& name : hero.getSkillList()) content.skills.push_back(SkillTool::getInstance()->getSkill(name));
+    return content;
+}
+
+}  // namespace
+
+engine::NodePtr createHeroPanel(const HeroPanelContent& content) {
+    engine::NodePtr panel = engine::loadLayout("RoleInfo/Desc.csb");
+    widget<Text>(panel, "Text_2")->setString(content.name);
+    widget<Text>(panel, "Text_2_1")->setString(content.type);
+    auto* desc = widget<Text>(panel, "Text_9");
+    desc->setString(content.desc);
+    if (content.desc.empty()) desc->removeFromParent();
+
+    Lines stats;
+    for (const std::string& line : content.statLines) stats.push_back(createPanelLine(line, 25, StatColor));
+    fillBlock(*widget<ListView>(panel, "ListView_2"), stats);
+
+    Lines skills;
+    for (const HeloSkill* skill : content.skills) {
+        if (!skill) continue;
+        skills.push_back(createPanelLine(skill->getSkillName(), 25, SkillTitleColor, SkillWidth));
+        skills.push_back(createPanelLine(skill->getDesc(), 20, SkillDescColor, SkillWidth));
+    }
+    fillBlock(*widget<ListView>(panel, "ListView_2_0"), skills);
+
+    const float height = fitToItems(*widget<ListView>(panel, "ListView_1"));
+    auto* ground = widget<engine::Node>(panel, "Image_1");
+    ground->setContentSize({ground->getContentSize().width, height + 2 * Margin});
+
+    // The icon comes last, because it has widgets named like the panel's.
+    auto* holder = widget<engine::Node>(panel, "Image_3");
+    if (content.icon) holder->addChild(content.icon)->setPosition(holder->getContentSize().center());
+    return panel;
+}
+
+engine::NodePtr Daoju_Role::getDescPan(int label) const {
+    const std::shared_ptr<CIcon> icon = getIcon2();
+    icon->setFrame(std::clamp(label, 0, HighestLabel));
+    HeroPanelContent content = describe(*this, icon);
+    content.statLines = statLinesOf(getGrowByLabel(label), {"体力资质", "攻击资质", "防御资质", "速度资质"});
+    if (label < FirstLabelWithSkill) content.skills.clear();
+    return createHeroPanel(content);
+}
+
+engine::NodePtr Role2::getRoleBattleNode() const {
+    HeroPanelContent content = describe(*item_, getIcon2());
+    content.statLines =
+        statLinesOf(getDataWithEquip(), {HitPointsStat.name, AttackStat.name, DefenceStat.name, SpeedStat.name});
+    return createHeroPanel(content);
+}
