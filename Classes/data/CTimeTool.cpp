@@ -1,7 +1,8 @@
 #include "data/CTimeTool.h"
 
-#include <array>
 #include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include "data/DailyReset.h"
 #include "engine/base/Format.h"
@@ -18,8 +19,9 @@ std::string CTimeTool::getTimeStrByFormat(int seconds, const char* format) {
     const std::time_t time = seconds;
     std::tm local{};
     localtime_r(&time, &local);
-    std::array<char, 128> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), format, &local)};
+    std::ostringstream text;
+    text << std::put_time(&local, format);
+    return text.str();
 }
 
 void applyServerTime(const JsonValue& data) {

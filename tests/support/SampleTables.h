@@ -60,7 +60,7 @@ inline std::string rows(const std::vector<std::string>& each) {
     return text;
 }
 
-/// The five item tables and the skills, as pairs of name and rows.
+/// The five item tables, the skills and no buffs, as pairs of name and rows.
 inline std::vector<std::pair<std::string, std::string>> catalogue() {
     return {
         {"WJ_Helo", rows({hero(12, "关羽", "蜀", "5,5,5,5", "青龙斩"), hero(13, "黄盖", "吴", "100,50,30,9"),
@@ -76,6 +76,7 @@ inline std::vector<std::pair<std::string, std::string>> catalogue() {
                            plainItem(4, "等级", "计数"), plainItem(5, "经验", "计数"), plainItem(6, "1级宝石", "随机"),
                            plainItem(7, "0级随机", "随机"), plainItem(8, "初级晶石", "打造晶石", 0, 0)})},
         {"HeloSkill_Set", rows({skill(1, "青龙斩", "0,40", "晕眩,流血"), skill(2, "强攻", "100", "")})},
+        {"StateDH_Set", ""},
     };
 }
 
