@@ -2,6 +2,8 @@
 
 #include "framework/AppHooks.h"
 #include "framework/Ui.h"
+#include "items/CangKu.h"
+#include "items/ShowItem.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ SceneEntry overlay(const char* name, void (*prepare)(Screen&) = nullptr) {
     return entry;
 }
 
+SceneEntry supplyPopup(const char* name) {
+    return {name, SceneEntry::Mode::Overlay, [name] { return ShowItem::showItme(name); }};
+}
+
 /// Menus and tables also use "宠物", "任务公告", "后山", "野外场景", "野外副本场景", "野外战斗", "边境" and "边境战斗",
 /// which have no screen.
 std::vector<SceneEntry> sceneTable() {
@@ -44,6 +50,8 @@ std::vector<SceneEntry> sceneTable() {
         // The town.
 
         // The backpack, and where to get more.
+        fullScreen<CangKu>(scene::Backpack), supplyPopup(scene::SupplySilver), supplyPopup(scene::SupplyIngots),
+        supplyPopup(scene::SupplyStamina),
 
         // Heroes.
 

@@ -8,7 +8,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "framework/GameInfo.h"
+#include "framework/HttpNode.h"
 #include "framework/Json.h"
+#include "framework/LocalLog.h"
 
 CTimeTool* CTimeTool::getInstance() {
     static CTimeTool instance;
@@ -22,6 +24,11 @@ std::string CTimeTool::getTimeStrByFormat(int seconds, const char* format) {
     std::ostringstream text;
     text << std::put_time(&local, format);
     return text.str();
+}
+
+void CTimeTool::updateServerTime(engine::Node& screen) {
+    sendRequest(screen, ServerRequest("getCurrentTimeAction"),
+                [](const ServerReply& reply) { applyServerTime(reply.data); });
 }
 
 void applyServerTime(const JsonValue& data) {

@@ -1,6 +1,7 @@
 #include "data/DailyReset.h"
 
 #include "engine/base/Format.h"
+#include "framework/AppHooks.h"
 #include "framework/SaveBatch.h"
 #include "framework/Table.h"
 
@@ -36,6 +37,7 @@ StoredKey<int> chapterRefreshKey(int chapter) {
 
 void runDailyReset(int date, int dateStart) {
     const SaveBatch together;
+    appHooks().restartDailyTasks();
     if (FirstDay.get() == 0) FirstDay.set(date);
     CurrentDate.set(date);
     CurrentDateStart.set(dateStart);

@@ -4,21 +4,12 @@
 
 #include "data/Equip2.h"
 #include "data/Role2.h"
-#include "engine/base/Format.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/ui/Button.h"
+#include "framework/Clicks.h"
+#include "framework/Popup.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Baoshi.h"
 #include "items/Daoju_Equip.h"
 #include "items/PanelLists.h"
-//FW
-
-using engine::Button;
-using engine::Color;
-using engine::ListView;
-using engine::Node;
-using engine::NodePtr;
-using engine::Text;
 
 namespace {
 
@@ -32,7 +23,7 @@ constexpr std::array<Color, 4> NameColors{{{255, 255, 255}, {40, 210, 40}, {40, 
 /// Gems of one colour share the hundreds of their ids.
 NodePtr createSocketLine(const Daoju_Baoshi* gem) {
     const int picture = gem ? gem->getDaojuID() / 100 : 0;
-    auto socket = engine::create<engine::ImageView>(engine::format("RoleInfo/baoshikong%d.png", picture));
+    auto socket = create<ImageView>(format("RoleInfo/baoshikong%d.png", picture));
     Text* text = socket->addChild(gem ? createPanelLine(gem->getAttrDesc(), 25, FilledSocketColor)
                                       : createPanelLine("可镶嵌", 25, EmptySocketColor));
     text->setAnchorPoint({});
@@ -40,32 +31,33 @@ NodePtr createSocketLine(const Daoju_Baoshi* gem) {
     return socket;
 }
 
-void fillHeader(Node& panel, const Equip2& piece) {
+void fillHeader(Node* panel, const Equip2& piece) {
     const Daoju_Equip& item = *piece.getDaoju();
     auto* name = widget<Text>(panel, "Text_2");
     name->setString(item.getName());
-    if (item.getLabel() >= 0 && item.getLabel() < std::ssize(NameColors)) name->setTextColor(NameColors[item.getLabel()]);
-    widget<Text>(panel, "Text_2_0")->setString(engine::format("等级:%d", item.getEquipLevel()));
-    widget<Text>(panel, "Text_2_1")->setString(item.getType());
-    widget<Text>(panel, "Text_9")->setString(item.getDesc());
+    if (item.getLabel() >= 0 && item.getLabel() < std::ssize(NameColors))
+        name->setTextColor(NameColors[item.getLabel()]);
+    setText(panel, "Text_2_0", format("等级:%d", item.getEquipLevel()));
+    setText(panel, "Text_2_1", item.getType());
+    setText(panel, "Text_9", item.getDesc());
 
     auto* wearer = widget<Text>(panel, "Text_2_0_0_0");
     wearer->setVisible(piece.getPutRole() != nullptr);
     if (piece.getPutRole()) wearer->setString(piece.getPutRole()->getName());
 
-    auto* holder = widget<Node>(panel, "Image_3");
+    auto* holder = widget(panel, "Image_3");
     holder->addChild(item.getIcon2())->setPosition(holder->getContentSize().center());
 }
 
-void fillActionRow(Node& panel, const std::string& caption, std::function<void()> action) {
+void fillActionRow(Node* panel, const std::string& caption, std::function<void()> action) {
     if (!action) {
-        widget<Node>(panel, "ListView_2_0_0_0")->removeFromParent();
+        widget(panel, "ListView_2_0_0_0")->removeFromParent();
         return;
     }
-    widget<Text>(panel, "Text_18")->setString(caption);
-    onClick(widget<Button>(panel, "Button_3_0"), [&panel, action = std::move(action)] {
+    setText(panel, "Text_18", caption);
+    onClick(panel, "Button_3_0", [panel, action = std::move(action)] {
         action();
-        panel.removeFromParent();
+        panel->removeFromParent();
     });
 }
 
@@ -97,28 +89,28 @@ std::shared_ptr<CIcon> Equip2::getIcon2(const std::string& label, std::function<
 }
 
 NodePtr Equip2::getDescPan(const std::string& label, std::function<void()> action) const {
-    NodePtr panel = engine::loadLayout("RoleInfo/Desc2.csb");
-    widget<Button>(panel, "Button_9")->setTouchListener([self = panel.get()](const engine::Touch&) {
+    NodePtr panel = loadLayout("RoleInfo/Desc2.csb");
+    widget<Button>(panel, "Button_9")->setTouchListener([self = panel.get()](const Touch&) {
         self->removeFromParent();
     });
 
-    fillHeader(*panel, *this);
+    fillHeader(panel.get(), *this);
     fillBlock(*widget<ListView>(panel, "ListView_2"), getAttrTexts());
     std::vector<NodePtr> sockets;
     for (int socket = 0; socket < record_.openKong; ++socket) sockets.push_back(createSocketLine(getBaoshi(socket)));
     fillBlock(*widget<ListView>(panel, "ListView_2_0"), sockets);
     const char* usualLabel = getPutRole() ? "卸下" : "穿戴";
-    fillActionRow(*panel, label.empty() ? usualLabel : label, std::move(action));
+    fillActionRow(panel.get(), label.empty() ? usualLabel : label, std::move(action));
 
     auto* list = widget<ListView>(panel, "ListView_1");
-    auto* card = widget<Node>(panel, "Image_1");
+    auto* card = widget(panel, "Image_1");
     card->setContentSize({card->getContentSize().width, fitToItems(*list) + 2 * list->getPositionY()});
     return panel;
 }
 
-void showEquipmentPanel(const NodePtr& panel, engine::Vec2 place) {
-    auto* card = widget<Node>(panel, "Image_1");
+void showEquipmentPanel(const NodePtr& panel, Vec2 place) {
+    auto* card = widget(panel, "Image_1");
     card->setPosition(place);
-    RUNNING->addChild(panel, PopupZ);
-    GROW(*card);
+    runningScene()->addChild(panel, PopupLayer);
+    playPopIn(card);
 }

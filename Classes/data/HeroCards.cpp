@@ -6,27 +6,20 @@
 #include "data/Role2.h"
 #include "data/RoleTool.h"
 #include "engine/anim/Armature.h"
-#include "engine/base/Format.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/layout/Timeline.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextAtlas.h"
+#include "framework/Clicks.h"
+#include "framework/Popup.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Role.h"
-//FW
-
-using engine::Button;
-using engine::format;
-using engine::ImageView;
-using engine::Node;
-using engine::NodePtr;
-using engine::Text;
 
 namespace {
 
 constexpr char StarPicture[] = "RoleInfo/xing.png";
 constexpr float HoldSeconds = 0.2F;
+
+/// Closes the click guard as it leaves with a held panel, so that lifting the finger does not count as a tap as well.
+class ClickDropper : public Node {
+    void onExit() override { setClickNum(0); }
+};
 
 /// The hero's stars, in compact form when there are more than fit.
 NodePtr starsOf(const Role2& hero, int mostInARow) {
@@ -40,13 +33,12 @@ std::string badgeOf(const Role2& hero) {
 /// What a small card shows on its strip; null for nothing.
 NodePtr figureOf(const Role2& hero, std::string_view figure) {
     if (figure == herofilter::Power) {
-        auto digits = engine::create<engine::TextAtlas>(std::to_string(hero.getScore()), "Vip/shuzi.png",
-                                                        engine::Size{17, 25}, '.');
+        auto digits = create<TextAtlas>(std::to_string(hero.getScore()), "Vip/shuzi.png", Size{17, 25}, '.');
         constexpr float StripWidth = 80;
         digits->setScale(std::min(1.F, StripWidth / digits->getContentSize().width));
         return digits;
     }
-    if (figure == herofilter::Quality) return engine::create<engine::Sprite>(badgeOf(hero));
+    if (figure == herofilter::Quality) return create<Sprite>(badgeOf(hero));
     if (figure != herofilter::Stars) return nullptr;
     NodePtr stars = starsOf(hero, 5);
     if (hero.getStar() == 4 || hero.getStar() == 5) stars->setScale(3.4F / static_cast<float>(hero.getStar()));
@@ -54,7 +46,7 @@ NodePtr figureOf(const Role2& hero, std::string_view figure) {
 }
 
 /// To the left of the card where there is room, else to its right.
-engine::Vec2 panelPlaceBeside(const Node& card) {
+Vec2 panelPlaceBeside(const Node& card) {
     float x = card.getWorldBounds().center().x - 200;
     if (x < 200) x += 400;
     if (x > 800) x -= 400;
@@ -64,17 +56,17 @@ engine::Vec2 panelPlaceBeside(const Node& card) {
 }  // namespace
 
 NodePtr getHeloLevelSatrString(int stars, bool compact) {
-    NodePtr row = engine::create<Node>();
+    NodePtr row = create<Node>();
     if (!compact) {
         constexpr int Pitch = 23;
         const int firstX = Pitch * (1 - stars) / 2;
         for (int star = 0; star < stars; ++star) {
-            row->addChild(engine::create<engine::Sprite>(StarPicture))->setPositionX(static_cast<float>(firstX + Pitch * star));
+            row->addChild(create<Sprite>(StarPicture))->setPositionX(static_cast<float>(firstX + Pitch * star));
         }
         return row;
     }
-    row->addChild(engine::create<engine::Sprite>(StarPicture))->setPositionX(-10);
-    Text* count = row->addChild(engine::create<Text>(format("x%d", stars), 25.F, "font/jdls.TTF"));
+    row->addChild(create<Sprite>(StarPicture))->setPositionX(-10);
+    Text* count = row->addChild(create<Text>(format("x%d", stars), 25.F, font::Display));
     count->setTextColor({255, 255, 0});
     count->enableOutline({228, 148, 0}, 1);
     count->setScale(0.8F, 1);
@@ -83,12 +75,12 @@ NodePtr getHeloLevelSatrString(int stars, bool compact) {
 }
 
 NodePtr createBodyByDaoju(const Daoju* hero) {
-    NodePtr root = engine::loadLayout("Body.csb");
-    root->setContentSize(widget<Node>(root, "downLayer")->getContentSize());
+    NodePtr root = loadLayout("Body.csb");
+    root->setContentSize(widget(root, "downLayer")->getContentSize());
 
     const int id = hero->getDaojuID();
     engine::ArmatureStore::add(format("Role/t%d/t%d.ExportJson", id, id));
-    auto* body = widget<Node>(root, "bodyLayer")->addChild(engine::create<engine::Armature>(format("t%d", id)));
+    auto* body = widget(root, "bodyLayer")->addChild(create<engine::Armature>(format("t%d", id)));
     body->setName("body");
     body->setPositionX(root->getContentSize().width / 2);
     body->play("standby");
@@ -101,7 +93,7 @@ void presentNewHero(const Role2& hero, std::function<void()> onClose) {
 
 NodePtr Role2::createBody() const {
     NodePtr root = createBodyByDaoju(item_);
-    widget<Node>(root, "body")->setScale(item_->getBodyScale());
+    widget(root, "body")->setScale(item_->getBodyScale());
     return root;
 }
 
@@ -113,20 +105,20 @@ std::shared_ptr<CIcon> Role2::getIcon2(std::string_view figure) const {
 }
 
 NodePtr Role2::getBigCard(std::function<void()> onTap) const {
-    NodePtr card = engine::loadLayout("RoleInfo/Choose/Node.csb");
-    widget<Text>(card, "Text_1_0")->setString(getName());
-    widget<ImageView>(card, "Image_1")->loadTexture(format("jiuguan/ka%d.png", getLabel()));
-    widget<ImageView>(card, "Image_2009")->loadTexture(badgeOf(*this));
-    widget<Node>(card, "AtlasLabel_1_0")->addChild(starsOf(*this, 5));
-    widget<Node>(card, "Node_1")->addChild(createBody());
-    if (onTap) onClick(widget<Button>(card, "Button_108"), std::move(onTap));
+    NodePtr card = loadLayout("RoleInfo/Choose/Node.csb");
+    setText(card, "Text_1_0", getName());
+    setPicture(card, "Image_1", format("jiuguan/ka%d.png", getLabel()));
+    setPicture(card, "Image_2009", badgeOf(*this));
+    widget(card, "AtlasLabel_1_0")->addChild(starsOf(*this, 5));
+    widget(card, "Node_1")->addChild(createBody());
+    if (onTap) onClick(card, "Button_108", std::move(onTap));
     return card;
 }
 
 NodePtr Role2::getSmallCard(std::string_view figure) const {
-    NodePtr card = engine::loadLayout("RoleInfo/Card_1.csb");
-    widget<ImageView>(card, "Image_1")->loadTexture(format("Role/body/%d.png", item_->getDaojuID()));
-    widget<Node>(card, "Node_1")->addChild(figureOf(*this, figure));
+    NodePtr card = loadLayout("RoleInfo/Card_1.csb");
+    setPicture(card, "Image_1", format("Role/body/%d.png", item_->getDaojuID()));
+    widget(card, "Node_1")->addChild(figureOf(*this, figure));
 
     auto* strip = widget<ImageView>(card, "Image_3");
     strip->loadTexture(format("RoleInfo/Choose/ska%d.png", getLabel()));
@@ -135,31 +127,33 @@ NodePtr Role2::getSmallCard(std::string_view figure) const {
     auto* button = widget<Button>(card, "Button_1");
     button->loadTexture(format("RoleInfo/Choose/dika%d.png", getLabel()));
     // The card shares the hero, which may be one that only a screen has made.
-    HOLD(button, HoldSeconds, [button, hero = shared_from_this()] {
-        NodePtr panel = popIn(hero->getRoleBattleNode());
+    const auto showPanel = [button, hero = shared_from_this()] {
+        Node* panel = popIn(hero->getRoleBattleNode());
         panel->setPosition(panelPlaceBeside(*button));
+        panel->addChild(create<ClickDropper>());
         return panel;
-    });
+    };
+    showWhileHeld(button, showPanel, HoldSeconds);
     return card;
 }
 
 NodePtr Role2::getGetShow(std::function<void()> onClose) const {
-    NodePtr popup = engine::loadLayout("RoleInfo/Info/Show.csb");
+    NodePtr popup = loadLayout("RoleInfo/Info/Show.csb");
     const BattleData growth = getGrowData();
     const std::pair<const char*, int> aptitudes[] = {
         {"Image_3_1", growth.hp}, {"Image_3", growth.ad}, {"Image_3_0", growth.dp}, {"Image_3_2", growth.sd}};
     for (const auto& [row, value] : aptitudes) {
-        widget<Text>(widget<Node>(popup, row), "Text_1")->setString(std::to_string(value));
+        widget<Text>(widget(popup, row), "Text_1")->setString(std::to_string(value));
     }
-    widget<Text>(popup, "Text_17_0")->setString(getName());
-    widget<ImageView>(popup, "Image_4322")->loadTexture(format("RoleInfo/Info/pj%d.png", getLabel()));
-    widget<Node>(popup, "AtlasLabel_1_0")->addChild(starsOf(*this, 15));
-    widget<Node>(popup, "Node_2")->addChild(createBody());
+    setText(popup, "Text_17_0", getName());
+    setPicture(popup, "Image_4322", format("RoleInfo/Info/pj%d.png", getLabel()));
+    widget(popup, "AtlasLabel_1_0")->addChild(starsOf(*this, 15));
+    widget(popup, "Node_2")->addChild(createBody());
 
-    onClick(widget<Button>(popup, "Button_1"), [self = popup.get(), onClose = std::move(onClose)] {
+    onClick(popup, "Button_1", [self = popup.get(), onClose = std::move(onClose)] {
         if (onClose) onClose();
         self->removeFromParent();
     });
-    engine::playClip(*popup, "animation0");
+    playClip(*popup, "animation0");
     return popup;
 }

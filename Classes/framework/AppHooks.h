@@ -15,6 +15,9 @@ struct AppHooks {
 
     /// Sends the save to the server, and calls back however that ends.
     std::function<void(std::function<void()> done)> uploadSave = [](const std::function<void()>& done) { done(); };
+
+    /// Makes the daily tasks claimable again, counting from now. The daily reset calls it first.
+    std::function<void()> restartDailyTasks = [] {};
 };
 
 inline AppHooks& appHooks() {

@@ -1,5 +1,6 @@
 #include "framework/CUserDefault.h"
 
+#include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
 
 CUserDefault* CUserDefault::getInstance() {
@@ -8,7 +9,7 @@ CUserDefault* CUserDefault::getInstance() {
 }
 
 engine::SettingsStore& CUserDefault::store() const {
-    return *substitute_;
+    return substitute_ ? *substitute_ : engine::Director::get().store();
 }
 
 bool CUserDefault::getBoolForKey(const std::string& key, bool fallback) const {

@@ -43,7 +43,7 @@ void onClick(Widget* button, std::function<void()> handler) {
     button->setClickListener([handler = std::move(handler)] { guardedClick(handler); });
 }
 
-Widget* onClick(Node* root, std::string_view name, std::function<void()> handler) {
+Widget* onClick(SearchRoot root, std::string_view name, std::function<void()> handler) {
     Widget* button = widget<Widget>(root, name);
     onClick(button, std::move(handler));
     return button;

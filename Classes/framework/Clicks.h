@@ -17,7 +17,7 @@ void guardedClick(const std::function<void()>& handler);
 /// Makes the widget hear touches and gives it this handler, behind the click guard, in place of the one before.
 void onClick(Widget* button, std::function<void()> handler);
 /// The same for the widget of that name, which it returns.
-Widget* onClick(Node* root, std::string_view name, std::function<void()> handler);
+Widget* onClick(SearchRoot root, std::string_view name, std::function<void()> handler);
 
 /// Takes the widget's touch listener. Once a finger has rested on it for `delay` seconds, `open` builds and attaches a
 /// panel and returns it (or null). That panel, and no other, is removed when the finger lifts or the widget goes away.

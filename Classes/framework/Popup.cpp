@@ -1,5 +1,7 @@
 #include "framework/Popup.h"
 
+#include <algorithm>
+
 namespace {
 
 /// How many messages have started since one last finished; it places the next.
@@ -65,4 +67,15 @@ NodePtr getToast(const NodePtr& content) {
 
 NodePtr getTextToast(std::string_view text) {
     return getToast(makeLabel(text));
+}
+
+Node* showTipOver(const Node& target, std::string_view text) {
+    constexpr float Gap = 6;
+    Node* tip = popIn(getTextToast(text));
+    const Vec2 half = tip->getContentSize().center() + Vec2{Gap, Gap};
+    const Rect bounds = target.getWorldBounds();
+    const bool fitsAbove = bounds.top() + 2 * half.y <= DesignSize.height;
+    tip->setPosition({std::clamp(bounds.center().x, half.x, DesignSize.width - half.x),
+                      fitsAbove ? bounds.top() + half.y : bounds.bottom() - half.y});
+    return tip;
 }

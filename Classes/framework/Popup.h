@@ -32,3 +32,6 @@ Node* showMessage(std::string_view text, float seconds);
 /// The node in a tooltip's frame; and a text in one.
 NodePtr getToast(const NodePtr& content);
 NodePtr getTextToast(std::string_view text);
+
+/// Pops a tooltip in on the running scene: above the node where there is room, else below, and within the window.
+Node* showTipOver(const Node& target, std::string_view text);

@@ -22,25 +22,25 @@ void detail::reportMissingWidget(const Node* root, std::string_view name, NodePt
                                 std::string("no widget of the wanted kind is named ").append(name));
 }
 
-void setText(Node* root, std::string_view name, std::string_view text) {
+void setText(SearchRoot root, std::string_view name, std::string_view text) {
     Node* node = seekNodeByName(root, name);
     if (auto* digits = dynamic_cast<TextAtlas*>(node)) return digits->setString(text);
     if (auto* field = dynamic_cast<TextField*>(node)) return field->setString(text);
     if (auto* button = dynamic_cast<Button*>(node)) return button->setTitleText(text);
-    widget<Text>(node ? node : root, name)->setString(text);
+    widget<Text>(node ? node : static_cast<Node*>(root), name)->setString(text);
 }
 
-void setText(Node* root, std::string_view name, int number) {
+void setText(SearchRoot root, std::string_view name, int number) {
     setText(root, name, std::to_string(number));
 }
 
-void setPicture(Node* root, std::string_view name, std::string_view file) {
+void setPicture(SearchRoot root, std::string_view name, std::string_view file) {
     Node* node = seekNodeByName(root, name);
     if (auto* sprite = dynamic_cast<Sprite*>(node)) return sprite->loadTexture(file);
-    widget<ImageView>(node ? node : root, name)->loadTexture(file);
+    widget<ImageView>(node ? node : static_cast<Node*>(root), name)->loadTexture(file);
 }
 
-void setShown(Node* root, std::string_view name, bool shown) {
+void setShown(SearchRoot root, std::string_view name, bool shown) {
     widget(root, name)->setVisible(shown);
 }
 

@@ -40,6 +40,18 @@ Scene* runningScene();
 Node* seekNodeByName(Node* root, std::string_view name);
 Node* seekNodeByTag(Node* root, int tag);
 
+/// Where a lookup by name starts: a plain pointer, or a layout that has just been loaded.
+class SearchRoot {
+public:
+    SearchRoot(Node* node) : node_(node) {}  // NOLINT(google-explicit-constructor)
+    template <typename T>
+    SearchRoot(const std::shared_ptr<T>& node) : node_(node.get()) {}  // NOLINT(google-explicit-constructor)
+    operator Node*() const { return node_; }  // NOLINT(google-explicit-constructor)
+
+private:
+    Node* node_;
+};
+
 namespace detail {
 /// Reports the fault, and keeps the stand-in for as long as the program runs.
 void reportMissingWidget(const Node* root, std::string_view name, NodePtr standIn);
@@ -48,7 +60,7 @@ void reportMissingWidget(const Node* root, std::string_view name, NodePtr standI
 /// A widget that the layout must have. When it is missing or of another class, that is a resource fault, and the result
 /// is a stand-in that shows nowhere: never null, so the game goes on.
 template <typename T = Node>
-T* widget(Node* root, std::string_view name) {
+T* widget(SearchRoot root, std::string_view name) {
     if (T* found = dynamic_cast<T*>(seekNodeByName(root, name))) return found;
     const std::shared_ptr<T> standIn = create<T>();
     detail::reportMissingWidget(root, name, standIn);
@@ -56,11 +68,11 @@ T* widget(Node* root, std::string_view name) {
 }
 
 /// Writes into the text, the atlas digits, the text field or the button title of that name.
-void setText(Node* root, std::string_view name, std::string_view text);
-void setText(Node* root, std::string_view name, int number);
+void setText(SearchRoot root, std::string_view name, std::string_view text);
+void setText(SearchRoot root, std::string_view name, int number);
 /// Shows a picture in the image, the button or the sprite of that name.
-void setPicture(Node* root, std::string_view name, std::string_view file);
-void setShown(Node* root, std::string_view name, bool shown);
+void setPicture(SearchRoot root, std::string_view name, std::string_view file);
+void setShown(SearchRoot root, std::string_view name, bool shown);
 
 /// Draws the node alone, not its children, in grey or in colour again. A null node is ignored.
 void GrayNode(Node* node, bool grey);

@@ -3,28 +3,21 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/base/Format.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/layout/Timeline.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "framework/Clicks.h"
+#include "framework/Popup.h"
 #include "framework/Text.h"
 #include "items/DaojuTool.h"
 #include "items/Daoju_Equip.h"
 #include "items/Daoju_Role.h"
-//FW
-
-using engine::Button;
-using engine::Text;
 
 namespace {
 
 constexpr int DetailPanelTag = 1002;
 constexpr float OutlineWidth = 2;
-constexpr engine::Color GreyOutline{109, 109, 109};
+constexpr Color GreyOutline{109, 109, 109};
 
-engine::Color outlineOfLabel(int label) {
-    constexpr std::array<engine::Color, 4> Outlines{{{107, 51, 25}, {23, 100, 23}, {40, 95, 130}, {118, 38, 130}}};
+Color outlineOfLabel(int label) {
+    constexpr std::array<Color, 4> Outlines{{{107, 51, 25}, {23, 100, 23}, {40, 95, 130}, {118, 38, 130}}};
     return label >= 0 && label < std::ssize(Outlines) ? Outlines[label] : Outlines.front();
 }
 
@@ -35,38 +28,38 @@ bool isSeveral(int count) {
 std::string nameLine(const Daoju& item, int count) {
     if (count == 0) return {};
     const std::string name = item.getType() == itemtype::Special ? item::Mystery : item.getName();
-    return isSeveral(count) ? engine::format("%sx%d", name.c_str(), count) : name;
+    return isSeveral(count) ? format("%sx%d", name.c_str(), count) : name;
 }
 
 std::string countLine(int count) {
     constexpr int Myriad = 10000;
     if (!isSeveral(count)) return {};
-    return count % Myriad == 0 ? engine::format("%d万", count / Myriad) : std::to_string(count);
+    return count % Myriad == 0 ? format("%d万", count / Myriad) : std::to_string(count);
 }
 
 /// A divine weapon has the best frame whatever its quality, and glows.
 void markAsDivine(CIcon& icon) {
     constexpr int BestFrame = 4;
-    icon.getKuangBtn()->loadTexture(engine::format("backpack/kuang1_%d.png", BestFrame));
-    icon.getClickBtn()->loadTexture(engine::format("backpack/kuang_%d.png", BestFrame));
-    engine::Node* glow = icon.addChild(engine::loadLayout("effect/wupin/BackLight/BackLight.csb"));
-    engine::playClip(*glow, "animation0", engine::Playback::Loop);
+    icon.getKuangBtn()->loadTexture(format("backpack/kuang1_%d.png", BestFrame));
+    icon.getClickBtn()->loadTexture(format("backpack/kuang_%d.png", BestFrame));
+    Node* glow = icon.addChild(loadLayout("effect/wupin/BackLight/BackLight.csb"));
+    playClip(*glow, "animation0", Playback::Loop);
 }
 
 }  // namespace
 
 bool CIcon::init() {
-    const auto centre = engine::create<engine::Node>();
+    const auto centre = create<Node>();
     holdChildrenIn(centre);
-    engine::Node* layout = addChild(engine::loadLayout("backpack/IconNode.csb"));
+    Node* layout = addChild(loadLayout("backpack/IconNode.csb"));
     layout->setName("icon");
 
     ground_ = widget<Button>(layout, "Button_2");
     frame_ = widget<Button>(layout, "Button_12312333123");
     picture_ = widget<Button>(layout, "Button_1121323");
-    selection_ = widget<engine::ImageView>(layout, "Image_3_0_0");
-    tick_ = widget<engine::Node>(layout, "gou_1");
-    lock_ = widget<engine::Node>(layout, "Image_1");
+    selection_ = widget<ImageView>(layout, "Image_3_0_0");
+    tick_ = widget(layout, "gou_1");
+    lock_ = widget(layout, "Image_1");
     count_ = widget<Text>(layout, "count");
     tag_ = widget<Text>(layout, "Text_90");
     name_ = widget<Text>(layout, "Text_1");
@@ -86,18 +79,19 @@ void CIcon::setIcon(const Daoju* item, int count, const std::string& text, bool 
     setFrame(item->getLabel());
 
     picture_->loadTexture(item->getFile());
-    const engine::Size room = getContentSize();
-    const engine::Size size = picture_->getContentSize();
+    const Size room = getContentSize();
+    const Size size = picture_->getContentSize();
     if (size.width > 0 && size.height > 0) {
         picture_->setScale(std::min(room.width / size.width, room.height / size.height));
     }
 
-    if (!text.empty()) HOLD(ground_, [item, text] { return popIn(item->getDescPan(text), DetailPanelTag); });
+    if (!text.empty())
+        showWhileHeld(ground_, [item, text] { return popIn(item->getDescPan(text), nullptr, DetailPanelTag); });
 }
 
 void CIcon::setFrame(int number) {
-    frame_->loadTexture(engine::format("RoleInfo/icon_kuang%d.png", number));
-    ground_->loadTexture(engine::format("RoleInfo/wupin%d.png", number));
+    frame_->loadTexture(format("RoleInfo/icon_kuang%d.png", number));
+    ground_->loadTexture(format("RoleInfo/wupin%d.png", number));
 }
 
 void CIcon::setGray(bool gray) {
@@ -107,7 +101,7 @@ void CIcon::setGray(bool gray) {
 }
 
 std::shared_ptr<CIcon> Daoju::getIcon2(int count, const std::string& text, bool showName) const {
-    auto icon = engine::create<CIcon>();
+    auto icon = create<CIcon>();
     icon->setIcon(this, count, text, showName);
     if (as<Daoju_SuiPian>()) icon->getTagText()->setVisible(true);
     if (as<Daoju_ShenBing>()) markAsDivine(*icon);
@@ -123,12 +117,7 @@ std::vector<std::shared_ptr<CIcon>> getIcons(std::string_view list) {
         const std::string tip = pieces.size() > 1 && !pieces[1].empty() ? pieces[1] : item->getDesc();
 
         Button* button = icons.emplace_back(item->getIcon2(0, {}, true))->getClickBtn();
-        HOLD(button, [button, tip] {
-            engine::NodePtr toast = popIn(getTextToast(tip));
-            toast->setPosition(button->getWorldBounds().center() + engine::Vec2{0, 40});
-            keepInWindow(*toast);
-            return toast;
-        });
+        showWhileHeld(button, [button, tip] { return showTipOver(*button, tip); });
     }
     return icons;
 }

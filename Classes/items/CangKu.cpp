@@ -2,34 +2,25 @@
 
 #include <algorithm>
 
-#include "engine/base/Format.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Role.h"
 #include "items/Inventory.h"
-//FW
-
-using engine::Button;
-using engine::Text;
 
 namespace {
 
 constexpr char ItemsTab[] = "道具";
 const StoredKey<std::string> LastTab{"lastBeiBaoChooseType", ItemsTab};
 
-Text* captionOf(const engine::NodePtr& tab) {
+Text* captionOf(Node* tab) {
     return widget<Text>(tab, "Text_1");
 }
 
-void markTab(const engine::NodePtr& tab, bool chosen) {
-    if (auto* button = dynamic_cast<Button*>(tab.get())) button->setEnabled(!chosen);
+void markTab(Button* tab, bool chosen) {
+    tab->setEnabled(!chosen);
     Text* caption = captionOf(tab);
     caption->setPosition({chosen ? 77 : 84, 38});
-    caption->setTextColor(chosen ? engine::Color::White : engine::Color{211, 177, 150});
-    caption->enableOutline(chosen ? engine::Color{199, 129, 80} : engine::Color{120, 77, 50}, 2);
+    caption->setTextColor(chosen ? Color::White : Color{211, 177, 150});
+    caption->enableOutline(chosen ? Color{199, 129, 80} : Color{120, 77, 50}, 2);
 }
 
 }  // namespace
@@ -41,18 +32,20 @@ std::vector<const Daoju*> CangKu::getObjectByType(const std::string& caption) {
 
 bool CangKu::init() {
     CScene::init();
-    engine::Node* root = addChild(engine::loadLayout("backpack/Beibao_2.csb"));
-    tabs_ = widget<engine::Node>(root, "ListView_1");
-    grid_ = ItemGrid(*widget<engine::ScrollView>(root, "ScrollView_1"), {});
-    iconHolder_ = widget<engine::Node>(root, "Node_1_99");
+    Node* root = addChild(loadLayout("backpack/Beibao_2.csb"));
+    grid_ = ItemGrid(*widget<ScrollView>(root, "ScrollView_1"), {});
+    iconHolder_ = widget(root, "Node_1_99");
     title_ = widget<Text>(root, "Text_6");
     description_ = widget<Text>(root, "Text_6_0");
     actionButton_ = widget<Button>(root, "Button_2_3_0_2");
     actionCaption_ = widget<Text>(root, "Text_1812");
 
-    onClick(widget<Button>(root, "Button_24"), [] { GoToScene(scene::MainCity); });
-    for (const engine::NodePtr& tab : tabs_->getChildren()) {
-        onClick(dynamic_cast<Button*>(tab.get()), [this, caption = captionOf(tab)->getString()] { initByType(caption); });
+    onClick(root, "Button_24", [] { GoToScene(scene::MainCity); });
+    for (const NodePtr& entry : widget(root, "ListView_1")->getChildren()) {
+        auto* tab = dynamic_cast<Button*>(entry.get());
+        if (!tab) continue;
+        tabs_.push_back(tab);
+        onClick(tab, [this, tab] { initByType(captionOf(tab)->getString()); });
     }
     initByType(LastTab.get());
     return true;
@@ -61,7 +54,7 @@ bool CangKu::init() {
 void CangKu::initByType(const std::string& caption) {
     currentType_ = caption;
     LastTab.set(caption);
-    for (const engine::NodePtr& tab : tabs_->getChildren()) {
+    for (Button* tab : tabs_) {
         const bool chosen = captionOf(tab)->getString() == caption;
         markTab(tab, chosen);
         if (chosen) reshByObjects(getObjectByType(caption));
@@ -71,7 +64,7 @@ void CangKu::initByType(const std::string& caption) {
 
 void CangKu::reshByObjects(const std::vector<const Daoju*>& items) {
     listed_.clear();
-    std::vector<engine::NodePtr> icons;
+    std::vector<NodePtr> icons;
     for (const Daoju* item : items) {
         const int owned = getDaojuCount(item);
         if (owned == 0) continue;
@@ -119,8 +112,7 @@ void CangKu::showFragmentProgress(const Daoju_Role& hero) {
     Text* progress = describedIcon_->getCountText();
     progress->setAnchorPoint({0.5F, 0.5F});
     progress->setPosition({39, -15});
-    progress->setString(composable ? engine::format("%d/%d", getDaojuCount(described_), hero.getHCSPCount())
-                                   : "不可合成");
+    progress->setString(composable ? format("%d/%d", getDaojuCount(described_), hero.getHCSPCount()) : "不可合成");
     actionButton_->setEnabled(composable);
 }
 

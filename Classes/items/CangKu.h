@@ -9,10 +9,6 @@
 #include "framework/StoredKey.h"
 #include "items/ItemGrid.h"
 
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
 class CIcon;
 class Daoju;
 class Daoju_Role;
@@ -20,8 +16,8 @@ class Daoju_Role;
 /// The hero that the attribute screen opens on when the backpack leads there; -1 for no one in particular.
 inline const StoredKey<int> BackpackChosenHero{"ChooseRoleID"};
 
-/// Lists the player's items by tab, describes the chosen one, and uses it: opens a gift pack, eats food, composes a hero
-/// from fragments, or leads to the screen where the item is needed.
+/// Lists the player's items by tab, describes the chosen one, and uses it: opens a gift pack, eats food, composes a
+/// hero from fragments, or leads to the screen where the item is needed.
 class CangKu : public CScene {
 public:
     /// The catalogue items that belong on a tab, whether owned or not.
@@ -50,13 +46,13 @@ private:
     void eat(const Daoju& food);
     void sell(const Daoju& blueprint);
 
-    engine::Node* tabs_ = nullptr;
+    std::vector<Button*> tabs_;
     ItemGrid grid_;
-    engine::Node* iconHolder_ = nullptr;
-    engine::Text* title_ = nullptr;
-    engine::Text* description_ = nullptr;
-    engine::Button* actionButton_ = nullptr;
-    engine::Text* actionCaption_ = nullptr;
+    Node* iconHolder_ = nullptr;
+    Text* title_ = nullptr;
+    Text* description_ = nullptr;
+    Button* actionButton_ = nullptr;
+    Text* actionCaption_ = nullptr;
 
     std::string currentType_;
     std::vector<const Daoju*> listed_;

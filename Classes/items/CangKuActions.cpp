@@ -2,9 +2,7 @@
 
 #include "data/Role2.h"
 #include "data/UserData.h"
-#include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Text.h"
 #include "framework/SaveBatch.h"
 #include "items/CangKu.h"
 #include "items/Daoju_Equip.h"
@@ -12,15 +10,14 @@
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
 #include "items/ItemPages.h"
-//FW
 
 namespace {
 
 constexpr char Use[] = "使用";
 
 void goToPageFor(const Daoju& item, const char* sceneName) {
-    GoToScene(sceneName, [type = item.getType()](engine::Node* screen) {
-        if (auto* pages = dynamic_cast<ItemPages*>(screen)) pages->showPageForItemType(type);
+    GoToScene(sceneName, [type = item.getType()](Node& screen) {
+        if (auto* pages = dynamic_cast<ItemPages*>(&screen)) pages->showPageForItemType(type);
     });
 }
 
@@ -46,7 +43,7 @@ void CangKu::offerActionFor(const Daoju& item) {
             goToPageFor(item, scene::HeroAttributes);
         });
     } else if (type == itemtype::Blueprint) {
-        description_->setString(engine::format("出售价:%d银币\n%s", item.getPrice(), item.getDesc().c_str()));
+        description_->setString(format("出售价:%d银币\n%s", item.getPrice(), item.getDesc().c_str()));
         offer("出售", [this, &item] { sell(item); });
     } else {
         offer(Use, [] {});
@@ -62,7 +59,7 @@ void CangKu::compose(const Daoju& fragment, const Daoju_Role& hero) {
 
 void CangKu::openGiftPack(const Daoju& pack) {
     if (getUserLevel() < pack.getDaojuValue()) {
-        showMessage(engine::format("需要人物等级%d级才能开启", pack.getDaojuValue()), 1);
+        showMessage(format("需要人物等级%d级才能开启", pack.getDaojuValue()), 1);
         return;
     }
     const std::vector<GiveInfo> rewards = GiveTool::getGiveFileByKey(pack.getName());
@@ -81,7 +78,7 @@ void CangKu::eat(const Daoju& food) {
     const SaveBatch together;
     if (!deleteDaoju(&food, 1)) return;
     addDaojuByName(item::Stamina, food.getDaojuValue());
-    showMessage(engine::format("体力+%d", food.getDaojuValue()), 1);
+    showMessage(format("体力+%d", food.getDaojuValue()), 1);
     reshCounts();
 }
 
@@ -89,6 +86,6 @@ void CangKu::sell(const Daoju& blueprint) {
     const SaveBatch together;
     if (!deleteDaoju(&blueprint, 1)) return;
     addDaojuByName(item::Silver, blueprint.getPrice());
-    showMessage(engine::format("获得%d银币", blueprint.getPrice()), 1);
+    showMessage(format("获得%d银币", blueprint.getPrice()), 1);
     reshCounts();
 }

@@ -6,24 +6,19 @@
 #include "data/Quality.h"
 #include "data/Role2.h"
 #include "data/SkillTool.h"
-#include "engine/base/Format.h"
-#include "engine/layout/LayoutLoader.h"
+#include "framework/Ui.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Role.h"
 #include "items/PanelLists.h"
-//FW
-
-using engine::ListView;
-using engine::Text;
 
 namespace {
 
 using Lines = std::vector<std::shared_ptr<Text>>;
 using StatNames = std::array<const char*, AllStats.size()>;
 
-constexpr engine::Color StatColor{144, 255, 140};
-constexpr engine::Color SkillTitleColor{209, 106, 209};
-constexpr engine::Color SkillDescColor{191, 191, 191};
+constexpr Color StatColor{144, 255, 140};
+constexpr Color SkillTitleColor{209, 106, 209};
+constexpr Color SkillDescColor{191, 191, 191};
 constexpr float SkillWidth = 270;
 constexpr float Margin = 18;
 
@@ -31,23 +26,24 @@ constexpr float Margin = 18;
 std::vector<std::string> statLinesOf(const BattleData& stats, const StatNames& names) {
     std::vector<std::string> lines;
     for (std::size_t index = 0; index < AllStats.size(); ++index) {
-        if (const int value = stats.*AllStats[index].value) lines.push_back(engine::format("%s:  %d", names[index], value));
+        if (const int value = stats.*AllStats[index].value) lines.push_back(format("%s:  %d", names[index], value));
     }
     return lines;
 }
 
-HeroPanelContent describe(const Daoju_Role& hero, engine::NodePtr icon) {
+HeroPanelContent describe(const Daoju_Role& hero, NodePtr icon) {
     HeroPanelContent content{std::move(icon), hero.getName(), hero.getType(), hero.getDesc()};
-    for (const std::string& name : hero.getSkillList()) content.skills.push_back(SkillTool::getInstance()->getSkill(name));
+    for (const std::string& name : hero.getSkillList())
+        content.skills.push_back(SkillTool::getInstance()->getSkill(name));
     return content;
 }
 
 }  // namespace
 
-engine::NodePtr createHeroPanel(const HeroPanelContent& content) {
-    engine::NodePtr panel = engine::loadLayout("RoleInfo/Desc.csb");
-    widget<Text>(panel, "Text_2")->setString(content.name);
-    widget<Text>(panel, "Text_2_1")->setString(content.type);
+NodePtr createHeroPanel(const HeroPanelContent& content) {
+    NodePtr panel = loadLayout("RoleInfo/Desc.csb");
+    setText(panel, "Text_2", content.name);
+    setText(panel, "Text_2_1", content.type);
     auto* desc = widget<Text>(panel, "Text_9");
     desc->setString(content.desc);
     if (content.desc.empty()) desc->removeFromParent();
@@ -65,16 +61,16 @@ engine::NodePtr createHeroPanel(const HeroPanelContent& content) {
     fillBlock(*widget<ListView>(panel, "ListView_2_0"), skills);
 
     const float height = fitToItems(*widget<ListView>(panel, "ListView_1"));
-    auto* ground = widget<engine::Node>(panel, "Image_1");
+    auto* ground = widget(panel, "Image_1");
     ground->setContentSize({ground->getContentSize().width, height + 2 * Margin});
 
     // The icon comes last, because it has widgets named like the panel's.
-    auto* holder = widget<engine::Node>(panel, "Image_3");
+    auto* holder = widget(panel, "Image_3");
     if (content.icon) holder->addChild(content.icon)->setPosition(holder->getContentSize().center());
     return panel;
 }
 
-engine::NodePtr Daoju_Role::getDescPan(int label) const {
+NodePtr Daoju_Role::getDescPan(int label) const {
     const std::shared_ptr<CIcon> icon = getIcon2();
     icon->setFrame(std::clamp(label, 0, HighestLabel));
     HeroPanelContent content = describe(*this, icon);
@@ -83,7 +79,7 @@ engine::NodePtr Daoju_Role::getDescPan(int label) const {
     return createHeroPanel(content);
 }
 
-engine::NodePtr Role2::getRoleBattleNode() const {
+NodePtr Role2::getRoleBattleNode() const {
     HeroPanelContent content = describe(*item_, getIcon2());
     content.statLines =
         statLinesOf(getDataWithEquip(), {HitPointsStat.name, AttackStat.name, DefenceStat.name, SpeedStat.name});

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
+#include "framework/Ui.h"
 
-std::shared_ptr<engine::Text> createPanelLine(std::string_view text, float fontSize, engine::Color color,
-                                              float wrapWidth) {
-    auto line = engine::create<engine::Text>(text, fontSize, "font/jdls.TTF");
+std::shared_ptr<Text> createPanelLine(std::string_view text, float fontSize, Color color, float wrapWidth) {
+    auto line = create<Text>(text, fontSize, font::Display);
     line->setTextColor(color);
     if (wrapWidth > 0) line->setWrapWidth(wrapWidth);
     return line;
 }
 
-float fitToItems(engine::ListView& list) {
+float fitToItems(ListView& list) {
     constexpr float RoomForFrame = 40;
-    const float height = std::min(list.getItemsLength(), engine::Director::get().getWinSize().height - RoomForFrame);
+    const float height = std::min(list.getItemsLength(), DesignSize.height - RoomForFrame);
     list.setContentSize({list.getContentSize().width, height});
     return height;
 }

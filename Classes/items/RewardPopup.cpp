@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/layout/LayoutLoader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ListView.h"
+#include "framework/Clicks.h"
+#include "framework/Popup.h"
 #include "framework/SaveBatch.h"
 #include "items/CIcon.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
-//FW
 
 namespace {
 
@@ -22,17 +20,17 @@ constexpr float RowHeight = 120;
 constexpr float IconHeightInRow = 66;
 /// Half a row peeping out shows that the list scrolls.
 constexpr float MostRowsInView = 3.5F;
-constexpr engine::Size GroundMargin{60, 70};
+constexpr Size GroundMargin{60, 70};
 
-void addRows(engine::ListView& list, const Icons& icons) {
+void addRows(ListView& list, const Icons& icons) {
     const float width = list.getContentSize().width;
     const int count = static_cast<int>(icons.size());
     const float firstX = (width - IconPitch * static_cast<float>(std::min(count, IconsPerRow) - 1)) / 2;
-    engine::Node* row = nullptr;
+    Node* row = nullptr;
     for (int index = 0; index < count; ++index) {
         const int column = index % IconsPerRow;
         if (column == 0) {
-            row = list.addChild(engine::create<engine::Node>());
+            row = list.addChild(create<Node>());
             row->setContentSize({width, RowHeight});
         }
         row->addChild(icons[index])->setPosition({firstX + IconPitch * static_cast<float>(column), IconHeightInRow});
@@ -41,17 +39,17 @@ void addRows(engine::ListView& list, const Icons& icons) {
     list.setTouchEnabled(list.getItemsLength() > list.getContentSize().height);
 }
 
-engine::NodePtr showIcons(const Icons& icons, std::function<void()> onClose) {
-    engine::NodePtr popup = engine::loadLayout("Gives.csb");
-    auto* list = widget<engine::ListView>(popup, "ListView_2");
-    auto* ground = widget<engine::Node>(popup, "Image_1");
-    auto* button = widget<engine::Button>(popup, "Button_1");
+NodePtr showIcons(const Icons& icons, std::function<void()> onClose) {
+    NodePtr popup = loadLayout("Gives.csb");
+    auto* list = widget<ListView>(popup, "ListView_2");
+    auto* ground = widget(popup, "Image_1");
+    auto* button = widget<Button>(popup, "Button_1");
 
     addRows(*list, icons);
-    const engine::Size listSize = list->getContentSize();
+    const Size listSize = list->getContentSize();
     ground->setVisible(!icons.empty());
     ground->setContentSize({listSize.width + GroundMargin.width, listSize.height + GroundMargin.height});
-    widget<engine::Node>(ground, "Title")->setPositionY(ground->getContentSize().height);
+    widget(ground, "Title")->setPositionY(ground->getContentSize().height);
     button->setPositionY(ground->getBoundingBox().bottom() - button->getContentSize().height / 4);
 
     // The tap that earned the reward must not dismiss it too.
@@ -67,8 +65,7 @@ engine::NodePtr showIcons(const Icons& icons, std::function<void()> onClose) {
 
 }  // namespace
 
-engine::NodePtr GiveTool::showGive(const std::vector<GiveInfo>& lines, std::function<void()> onClose, bool merge,
-                                   bool grant) {
+NodePtr GiveTool::showGive(const std::vector<GiveInfo>& lines, std::function<void()> onClose, bool merge, bool grant) {
     const SaveBatch together;
     Icons icons;
     for (const GiveInfo& line : merge ? merged(lines) : lines) {
@@ -83,11 +80,11 @@ engine::NodePtr GiveTool::showGive(const std::vector<GiveInfo>& lines, std::func
     return showIcons(icons, std::move(onClose));
 }
 
-engine::NodePtr GiveTool::doAction(std::string_view key, std::function<void()> onClose) {
+NodePtr GiveTool::doAction(std::string_view key, std::function<void()> onClose) {
     return showGive(getGiveFileByKey(key), std::move(onClose));
 }
 
-engine::NodePtr GiveTool::doGiveDaojus(const std::vector<const Daoju*>& items, std::function<void()> onClose) {
+NodePtr GiveTool::doGiveDaojus(const std::vector<const Daoju*>& items, std::function<void()> onClose) {
     if (items.empty()) return nullptr;
     const SaveBatch together;
     Icons icons;

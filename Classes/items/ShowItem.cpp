@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/base/Format.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ListView.h"
-#include "engine/ui/Text.h"
+#include "data/Stamina.h"
+#include "framework/Clicks.h"
 #include "framework/GameInfo.h"
+#include "framework/Navigation.h"
 #include "items/DaojuTool.h"
-//FW
-
-using engine::Button;
-using engine::Text;
 
 std::shared_ptr<ShowItem> ShowItem::showItme(std::string_view title) {
-    auto popup = engine::create<ShowItem>();
-    widget<Text>(popup, "Text_1_0")->setString(title);
+    auto popup = create<ShowItem>();
+    setText(popup, "Text_1_0", title);
 
     if (title == scene::SupplyStamina) {
         popup->addStaminaCountdown();
@@ -30,18 +24,18 @@ std::shared_ptr<ShowItem> ShowItem::showItme(std::string_view title) {
 }
 
 bool ShowItem::init() {
-    engine::Node* root = addChild(engine::loadLayout("ItemPan2.csb"));
-    list_ = widget<engine::ListView>(root, "ListView_1");
-    onClick(widget<Button>(root, "Button_3"), [this] { removeFromParent(); });
+    Node* root = addChild(loadLayout("ItemPan2.csb"));
+    list_ = widget<ListView>(root, "ListView_1");
+    onClick(root, "Button_3", [this] { removeFromParent(); });
     return true;
 }
 
-engine::Node* ShowItem::addItem(std::string_view icon, std::string_view text, std::string_view caption,
-                                std::function<void()> action) {
-    engine::Node* row = list_->addChild(engine::loadLayout("Item.csb"));
-    widget<engine::ImageView>(row, "Image_1")->loadTexture(icon);
-    widget<Text>(row, "Text_1")->setString(text);
-    widget<Text>(row, "Text_1_0")->setString(caption);
+Node* ShowItem::addItem(std::string_view icon, std::string_view text, std::string_view caption,
+                        std::function<void()> action) {
+    Node* row = list_->addChild(loadLayout("Item.csb"));
+    setPicture(row, "Image_1", icon);
+    setText(row, "Text_1", text);
+    setText(row, "Text_1_0", caption);
 
     auto* button = widget<Button>(row, "Button_2");
     button->setVisible(!caption.empty());
@@ -53,7 +47,7 @@ void ShowItem::addStaminaCountdown() {
     auto* text = widget<Text>(addItem("", ""), "Text_1");
     const auto update = [text] {
         const int remaining = saturatingSubtract(NextStaminaTime.get(), ServerTimeSec.get());
-        text->setString(engine::format("下次恢复体力:%d秒", std::max(remaining, 1) - 1));
+        text->setString(format("下次恢复体力:%d秒", std::max(remaining, 1) - 1));
     };
     update();
     text->schedule("countdown", 1, update);
