@@ -46,7 +46,7 @@ public:
     SearchRoot(Node* node) : node_(node) {}  // NOLINT(google-explicit-constructor)
     template <typename T>
     SearchRoot(const std::shared_ptr<T>& node) : node_(node.get()) {}  // NOLINT(google-explicit-constructor)
-    operator Node*() const { return node_; }  // NOLINT(google-explicit-constructor)
+    operator Node*() const { return node_; }                           // NOLINT(google-explicit-constructor)
 
 private:
     Node* node_;
