@@ -1,0 +1,158 @@
+// What the code takes for granted about the shipped heroes, skills, items and ladders.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/BUFFTool.h"
+#include "data/DevelopmentTable.h"
+#include "data/SkillTool.h"
+#include "data/UserData.h"
+#include "engine/anim/ArmatureData.h"
+#include "engine/base/Format.h"
+#include "framework/Navigation.h"
+#include "framework/Table.h"
+#include "framework/Text.h"
+#include "items/DaojuTool.h"
+#include "items/Daoju_Equip.h"
+#include "items/Daoju_Role.h"
+#include "items/GiveTool.h"
+#include "items/Inventory.h"
+#include "tests/content/Checks.h"
+
+namespace content {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST_F(Content, EveryItemIsUniqueAndCanBeShown) {
+    for (const Daoju* item : DaojuTool::getInstance()->getAllDaojus()) {
+        SCOPED_TRACE(item->getName());
+        checkFile(item->getFile());
+        if (item->isMystery()) continue;
+        EXPECT_EQ(findDaoju(item->getName()), item) << "the name is taken";
+        EXPECT_EQ(findDaoju(item->getDaojuID()), item) << "the id is taken";
+        EXPECT_EQ(item->getName().find_first_of(",:*/-xJ"), std::string::npos) << "the name holds a separator";
+
+        if (item->getType() == itemtype::GiftPack) {
+            EXPECT_THAT(GiveTool::getGiveFileByKey(item->getName()), Not(IsEmpty())) << "WJ_GiveSet has no row for it";
+        }
+        if (const auto* equipment = item->as<Daoju_Equip>()) {
+            checkFile(engine::format("RoleInfo/icon_kuang%d.png", equipment->getEquipLevel()));
+            EXPECT_GT(equipment->getGrow().getSorce(), 0) << "it has no stats";
+        }
+        if (item->getType() == itemtype::Gem) {
+            checkFile(engine::format("RoleInfo/baoshikong%d.png", item->getDaojuID() / 100));
+        }
+    }
+}
+
+TEST_F(Content, HasWhatTheCodeNames) {
+    for (const std::string& name : splitByString(
+             "银币 元宝 体力 经验 等级 升级所需经验 累计充值 魂珠 挑战令 疾风令 改名卡 饭团 烤肉 等级礼包 星月石 精炼石 "
+             "进阶石 属性丹 神兵精华 初级召唤令 中级召唤令 高级召唤令 初级晶石 中级晶石 高级晶石 体力洗点卡 力量洗点卡 "
+             "耐力洗点卡 敏捷洗点卡 1级红宝石 1级绿宝石 1级蓝宝石 1级黄宝石 2级红宝石 2级绿宝石 砍柴刀 布衣 火凤扇 "
+             "火凤羽袍 火凤冠 火凤靴 黄盖 蔡文姬 张角 貂蝉 关羽 张飞 刘备 郭嘉 诸葛亮 孙尚香 黄巾军 我",
+             " ")) {
+        EXPECT_TRUE(findDaoju(name)) << name;
+    }
+    for (const SceneEntry& screen : getSceneTable()) checkFile("sound/" + screen.music);
+    for (const char* sound : {"sound/click.mp3", "sound/skill.mp3", "sound/hurt.wav", "sound/die1.wav", "sound/win.wav",
+                              "sound/lose.wav", "sound/zhandou.mp3", "dao.wav", "boosback.mp3"}) {
+        checkFile(sound);
+    }
+    checkSkills("青龙斩,苦肉计,起兵反曹");
+    for (const char* set : {"擂台胜", "擂台败", "擂台邮件奖励"}) {
+        EXPECT_EQ(GiveTool::getGiveFileByKey(set, 5).size(), 5U) << set << " must have draws and no fixed items";
+    }
+}
+
+TEST_F(Content, EveryHeroHasABodyPicturesAndAVoice) {
+    for (const Daoju_Role& hero : table<Daoju_Role>("WJ_Helo")) {
+        SCOPED_TRACE(hero.getName());
+        EXPECT_THAT(hero.getGuo(), AnyOf("魏", "蜀", "吴", "群"));
+        EXPECT_THAT(hero.getSex(), AnyOf("男", "女"));
+        EXPECT_EQ(hero.getSkillList().size(), 1U);
+        EXPECT_GT(hero.getHCSPCount(), 0);
+
+        const std::string id = std::to_string(hero.getDaojuID());
+        for (const char* file : {"Role/f#.png", "Role/body/#.png", "Role/jnText/#.png", "sound/role/#.mp3"}) {
+            checkFile(replaced(file, "#", id));
+        }
+        const auto body = engine::ArmatureStore::add(replaced("Role/t#/t#.ExportJson", "#", id));
+        ASSERT_TRUE(body);
+        for (const char* movement : {"base", "standby", "attack", "death", "walk", "attack_1"}) {
+            EXPECT_THAT(body->movements, Contains(Field(&engine::Movement::name, movement)));
+        }
+    }
+}
+
+TEST_F(Content, EverySkillCanBeCastAndPicksSomeone) {
+    const auto targetRule = testing::MatchesRegex(
+        "本人|全体|(我方|敌方)(全体|随机|单体|前排|后排|血量最少|攻击最高|魏国|蜀国|吴国|群雄|女性|男性)");
+    for (const HeloSkill& skill : SkillTool::getInstance()->getAllSkill()) {
+        SCOPED_TRACE(skill.getSkillName());
+        checkFile(engine::format("icon/jnIcon%d.png", skill.getID()));
+        EXPECT_EQ(SkillTool::getInstance()->getSkill(skill.getSkillName()), &skill) << "the name is taken";
+        EXPECT_TRUE(skill.getSP() >= 1 && skill.getSP() <= 10) << "a side holds 10 soul points at most";
+        EXPECT_THAT(skill.getDoType(), targetRule);
+        EXPECT_THAT(skill.getStateDoType(), AnyOf(targetRule, "被攻击者", "释放者"));
+        EXPECT_FALSE(contains(skill.getDesc(), "[")) << "a placeholder is left in " << skill.getDesc();
+    }
+    for (const BUFF& buff : BUFFTool::getInstance()->getAllBUFF()) {
+        EXPECT_THAT(buff.stateType, AnyOf("回合", "行动")) << buff.name << " would never end";
+        if (buff.name == "晕眩" || buff.name == "睡眠") {
+            EXPECT_EQ(buff.stateType, "回合") << "a unit under " << buff.name << " takes no actions to count";
+        }
+    }
+}
+
+TEST_F(Content, TheLaddersHaveEveryRung) {
+    setDaojuByName(item::Level, 1);
+    EXPECT_EQ(UserData::getInstance()->judeLevel(), 1);
+    UserData::getInstance()->judeVip();
+    EXPECT_GE(getUserMaxAddSpeed(), 2) << "the tutorial sets speed 2";
+    EXPECT_THAT(getVipDayGifts(), Not(IsEmpty()));
+
+    const auto levelsOf = [](const std::string& step) {
+        std::vector<int> levels;
+        for (const DevelopmentRow& row : developmentTable()) {
+            if (row.type == step) levels.push_back(row.level);
+        }
+        return levels;
+    };
+    EXPECT_THAT(levelsOf(StarUpStep), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_THAT(levelsOf(AdvancementStep), testing::ElementsAre(0, 1, 2, 3));
+}
+
+struct ChapterRow {
+    std::string stages;
+    int count = 0;
+
+    static ChapterRow read(TableRow& row) { return {row.text("_FB_SrcPath"), row.integer("_FB_MaxCeng")}; }
+};
+
+struct StageRow {
+    int stamina = 0;
+
+    static StageRow read(TableRow& row) { return {row.integer("_GQ_Tili")}; }
+};
+
+TEST_F(Content, ChaptersCountTheirStagesAndTheTutorialIsAffordable) {
+    const std::vector<ChapterRow>& chapters = table<ChapterRow>("FB_Set");
+    for (const ChapterRow& chapter : chapters) {
+        EXPECT_EQ(std::ssize(table<StageRow>(chapter.stages)), chapter.count) << chapter.stages;
+    }
+    int stamina = 0;
+    for (const int stage : {0, 1, 2, 3}) stamina += table<StageRow>(chapters.at(0).stages).at(stage).stamina;
+    EXPECT_LE(stamina, 30) << "a new player has no more";
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,43 @@
+// The ways in which a text of the shipped content refers to something else. Each check fails the running test when
+// its reference leads nowhere.
+#pragma once
+
+#include <string>
+
+#include "tests/support/GameTest.h"
+
+namespace content {
+
+/// The game, launched with the resources that it ships with.
+class Content : public ColdStartTest {
+protected:
+    void SetUp() override { launch(); }
+};
+
+using Check = void (*)(const std::string& text);
+
+/// One item, under any name that can be granted.
+void checkItem(const std::string& name);
+/// "元宝*100:5,中级召唤令".
+void checkGives(const std::string& text);
+/// A give string in which "本武将" stands for a hero.
+void checkDevelopmentCost(const std::string& text);
+/// "银币,关羽碎片:tip": catalogue items, each with an optional tip.
+void checkIcons(const std::string& text);
+/// "8:元宝*50,16:高级召唤令": rewards by star total.
+void checkChests(const std::string& text);
+
+/// "张宝:2020,475,110,57:妖风".
+void checkUnit(const std::string& text);
+void checkSkills(const std::string& text);
+void checkStates(const std::string& text);
+/// "张飞:line/我:line".
+void checkTalk(const std::string& text);
+
+void checkScene(const std::string& name);
+void checkTable(const std::string& name);
+/// Loads a picture or a layout; any other file must exist.
+void checkFile(const std::string& file);
+void checkGlyphs(const std::string& text);
+
+}  // namespace content

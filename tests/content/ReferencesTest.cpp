@@ -1,0 +1,127 @@
+// Follows every reference of every table, layout and armature.
+//
+// A new table is found by itself, and so are its give strings, units and file names. For any other column that names
+// something, add a line to `Columns`.
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ArmatureData.h"
+#include "engine/base/Files.h"
+#include "tests/content/Checks.h"
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path resFolder() {
+    return engine::files::find("theme.xml").value().parent_path();
+}
+
+/// The files below `folder` with that extension, relative to it.
+std::vector<std::string> filesOf(const std::string& extension, const fs::path& folder = resFolder()) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path().lexically_relative(folder));
+    }
+    EXPECT_FALSE(files.empty()) << folder << " has no " << extension;
+    return files;
+}
+
+/// By "column" in every table, or by "table.column".
+const std::map<std::string, Check> Columns = {
+    {"WJ_Helo.Skills", checkSkills},
+    {"HeloSkill_Set.StateType", checkStates},
+    {"WJ_YangCheng.Mate", checkDevelopmentCost},
+    {"WJ_YangCheng.CostWJ", checkDevelopmentCost},
+    {"GoTo", checkScene},
+    {"_MustGet", checkGives},
+    {"_CouldGet", checkGives},
+    {"FB_Baoxiang", checkChests},
+    {"_FB_SrcPath", checkTable},
+    {"_FB_GetIcons", checkIcons},
+    {"_GQ_SrcPath", checkTable},
+    {"_GQ_GetIcons", checkIcons},
+    {"_GQ_Enemy", checkIcons},
+    {"StartTalk", checkTalk},
+    {"MyWinTalk", checkTalk},
+    {"MyLoseTalk", checkTalk},
+};
+
+/// The check for a cell: its column's, else the one that its form suggests, else null.
+Check checkFor(const std::string& table, const std::string& column, const std::string& text) {
+    for (const std::string& key : {table + "." + column, column}) {
+        if (const auto found = Columns.find(key); found != Columns.end()) return found->second;
+    }
+    static const std::regex unitColumn(R"(Role\d)");
+    static const std::regex unit(R"(^[^:,]+:\d+,\d+,\d+,\d+)");
+    static const std::regex file(R"(\.(png|jpg|csb|mp3|wav)$)");
+    static const std::regex gives(R"(\*\d)");
+    if (std::regex_match(column, unitColumn) || std::regex_search(text, unit)) return checkUnit;
+    if (std::regex_search(text, file)) return checkFile;
+    return std::regex_search(text, gives) ? checkGives : nullptr;
+}
+
+/// The columns of a row, and whether each is a text.
+std::map<std::string, bool> shapeOf(const rapidjson::Value& row) {
+    std::map<std::string, bool> shape;
+    for (const auto& cell : row.GetObject()) shape[cell.name.GetString()] = cell.value.IsString();
+    return shape;
+}
+
+void checkRows(const std::string& table, const rapidjson::Value& rows) {
+    for (rapidjson::SizeType index = 0; index < rows.Size(); ++index) {
+        SCOPED_TRACE("row " + std::to_string(index));
+        ASSERT_TRUE(rows[index].IsObject());
+        EXPECT_EQ(shapeOf(rows[index]), shapeOf(rows[0])) << "the columns differ from the first row's";
+        for (const auto& cell : rows[index].GetObject()) {
+            if (!cell.value.IsString() || cell.value.GetStringLength() == 0) continue;
+            const std::string column = cell.name.GetString();
+            const std::string text = cell.value.GetString();
+            SCOPED_TRACE("column " + column);
+            checkGlyphs(text);
+            if (const Check check = checkFor(table, column, text)) check(text);
+        }
+    }
+}
+
+TEST_F(Content, EveryReferenceOfEveryTableLeadsSomewhere) {
+    for (const std::string& file : filesOf(".json", resFolder() / "Json")) {
+        SCOPED_TRACE("Json/" + file);
+        const std::string table = fs::path(file).replace_extension();
+        rapidjson::Document document;
+        document.Parse(engine::files::read("Json/" + file).value_or("").c_str());
+        if (document.IsObject() && document.HasMember(table.c_str()) && document[table.c_str()].IsArray()) {
+            checkRows(table, document[table.c_str()]);
+        } else {
+            ADD_FAILURE() << "this is not JSON with an array named " << table;
+        }
+    }
+}
+
+TEST_F(Content, EveryLayoutAndArmatureLoads) {
+    for (const std::string& file : filesOf(".csb")) checkFile(file);
+    for (const std::string& file : filesOf(".ExportJson")) EXPECT_TRUE(engine::ArmatureStore::add(file)) << file;
+}
+
+TEST_F(Content, TheFontHasEveryCharacterOfTheLayoutsAndTheCode) {
+    const std::map<std::string, std::string> sources = {
+        {resFolder(), ".csb"}, {PROJECT_FOLDER "/Classes", ".cpp"}, {PROJECT_FOLDER "/server", ".cpp"}};
+    for (const auto& [folder, extension] : sources) {
+        for (const std::string& file : filesOf(extension, folder)) {
+            const std::string path = fs::path(folder) / file;
+            SCOPED_TRACE(path);
+            checkGlyphs(engine::files::read(path).value_or(""));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace content
