@@ -1,5 +1,6 @@
 #include "SceneTable.h"
 
+#include "battle/FBBattleScene.h"
 #include "framework/AppHooks.h"
 #include "framework/Ui.h"
 #include "items/CangKu.h"
@@ -27,7 +28,7 @@ SceneEntry overlay(const char* name, void (*prepare)(Screen&) = nullptr) {
     return row(name, SceneEntry::Mode::Overlay, prepare);
 }
 
-[[maybe_unused]] SceneEntry withMusic(const char* music, SceneEntry entry) {
+SceneEntry withMusic(const char* music, SceneEntry entry) {
     entry.music = music;
     return entry;
 }
@@ -58,6 +59,7 @@ std::vector<SceneEntry> sceneTable() {
         // The forge.
 
         // The campaign.
+        withMusic("zhandou.mp3", fullScreen<FBBattleScene>(scene::StageBattle)),
 
         // The other modes.
 

@@ -1,0 +1,107 @@
+#include "battle/BattleExtLayer.h"
+
+#include "battle/BattleSpeed.h"
+#include "data/UserData.h"
+#include "framework/Clicks.h"
+#include "framework/Popup.h"
+#include "framework/Sound.h"
+#include "framework/ToastLayer.h"
+#include "framework/Ui.h"
+
+namespace {
+
+void highlightWhilePressed(Button* button) {
+    Node* highlight = widget(button, "Image_47");
+    highlight->setVisible(false);
+    button->setTouchListener([highlight](const Touch& touch) {
+        if (touch.phase == TouchPhase::Moved) return;
+        highlight->setVisible(touch.phase == TouchPhase::Began);
+        if (touch.phase == TouchPhase::Began) playPopIn(highlight);
+    });
+}
+
+}  // namespace
+
+bool BattleExtLayer::init() {
+    layout_ = addChild(loadLayout("ZhanDou/BattleExtLayer.csb"));
+    // The stored step applies from the start of the fight.
+    Director::get().setTimeScale(1);
+    showSpeed();
+    onClick(layout_, "Button_1_0", [this] {
+        const int step = AddSpeed.get();
+        setSpeed(step < getUserMaxAddSpeed() ? step + 1 : 1);
+    });
+
+    setShown(layout_, "Button_3", false);
+    for (const bool pauses : {true, false}) {
+        onClick(layout_, pauses ? "Button_1_1" : "Button_3", [this, pauses] {
+            pauseMusic(pauses);
+            setPaused(pauses);
+        });
+    }
+    onClick(layout_, "Button_1_2", [this] { askToQuit(); });
+    wireOptionsPanel();
+    return true;
+}
+
+void BattleExtLayer::wireOptionsPanel() {
+    Button* panel = widget<Button>(layout_, "Button_8_0");
+    const auto close = [panel] { panel->setVisible(false); };
+    close();
+    onClick(layout_, "Button_1", [panel] { panel->setVisible(true); });
+    onClick(panel, close);
+    onClick(panel, "Button_3", close);
+    highlightWhilePressed(panel);
+    highlightWhilePressed(widget<Button>(layout_, "Button_1412"));
+
+    // This one hears every tap on the field, and must not make the guard drop the tap's real click.
+    Button* anywhere = widget<Button>(layout_, "Button_7");
+    anywhere->setSwallowTouches(false);
+    anywhere->setClickListener([close] {
+        playSound("sound/click.mp3");
+        close();
+        setClickNum(3);
+    });
+
+    CheckBox* music = widget<CheckBox>(panel, "CheckBox_1");
+    music->setSelected(MusicOn.get());
+    onClick(music, [music] {
+        MusicOn.set(music->isSelected());
+        music->isSelected() ? openMusic() : closeMusic();
+    });
+    CheckBox* effects = widget<CheckBox>(panel, "CheckBox_1_0");
+    effects->setSelected(EffectsOn.get());
+    onClick(effects, [effects] { EffectsOn.set(effects->isSelected()); });
+}
+
+void BattleExtLayer::setSpeed(int step) {
+    AddSpeed.set(step);
+    applyBattleSpeed();
+    showSpeed();
+}
+
+void BattleExtLayer::showSpeed() {
+    setText(layout_, "AtlasLabel_1_0AtlasLabel_1_0", AddSpeed.get());
+}
+
+void BattleExtLayer::setPaused(bool paused) {
+    paused ? Director::get().pause() : Director::get().resume();
+    setShown(layout_, "Button_1_1", !paused);
+    setShown(layout_, "Button_3", paused);
+}
+
+void BattleExtLayer::askToQuit() {
+    setPaused(true);
+    // The player may have paused, and silenced the music, before asking.
+    const auto resume = [this] {
+        pauseMusic(false);
+        setPaused(false);
+    };
+    showDialog("你要退出战斗吗?", getParent())
+        ->setSure("退出",
+                  [this, resume] {
+                      resume();
+                      onQuit_();
+                  })
+        ->setCancel("取消", resume);
+}

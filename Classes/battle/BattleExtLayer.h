@@ -1,0 +1,26 @@
+// The controls that lie over every battle.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Scene.h"
+
+/// Pause, speed, the sound switches and the way out.
+class BattleExtLayer : public engine::Layer {
+public:
+    /// `onQuit` runs once the player has confirmed that they give the battle up.
+    explicit BattleExtLayer(std::function<void()> onQuit) : onQuit_(std::move(onQuit)) {}
+
+    /// Stores, applies and shows a speed step.
+    void setSpeed(int step);
+
+private:
+    bool init() override;
+    void wireOptionsPanel();
+    void showSpeed();
+    void setPaused(bool paused);
+    void askToQuit();
+
+    std::function<void()> onQuit_;
+    engine::Node* layout_ = nullptr;
+};

@@ -1,0 +1,149 @@
+#include "battle/BattleSpeed.h"
+#include "battle/FBBattleScene.h"
+#include "battle/RoleHeadInfo.h"
+#include "engine/base/Format.h"
+#include "framework/Counters.h"
+#include "items/Inventory.h"
+#include "tests/battle/LineUps.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+std::string wave(const char* enemy, const char* startTalk = "", const char* winTalk = "", const char* loseTalk = "") {
+    return format(R"({"Role0": "%s", "Role1": "", "Role2": "", "Role3": "", "Role4": "", "StartTalk": "%s",
+                      "MyWinTalk": "%s", "MyLoseTalk": "%s"})",
+                  enemy, startTalk, winTalk, loseTalk);
+}
+
+constexpr char Champion[] = "关羽:9000,2000,500,300:青龙斩";
+constexpr char Rabble[] = "黄巾军:100,10,10,10";
+
+/// Stage 4, the last of chapter 2, is chosen. A line of dialogue is a button with "speaker|text" as its title.
+class CampaignBattleTest : public GameTest {
+protected:
+    void SetUp() override {
+        enterGame();
+        stage::ChapterIndex.set(2);
+        stage::Index.set(4);
+        stage::StageCount.set(5);
+        stage::clearedKey(2).set(4);
+        setCountByKey(stage::ChaptersCleared, 2);
+        stage::Experience.set(4);
+        stage::Stamina.set(20);
+        stage::Rewards.set("星月石*3");
+        stage::Name.set("虎牢关");
+        stage::BackImage.set("FuBen/1.jpg");
+        talkOverlayFactory() = [](const TalkLine& line, std::function<void()> onTap) {
+            const auto box = create<Button>("mengb.png");
+            box->setPosition(DesignSize.center());
+            box->setTitleText(line.speaker + "|" + line.text);
+            box->setClickListener(std::move(onTap));
+            return box;
+        };
+    }
+    ~CampaignBattleTest() override { talkOverlayFactory() = {}; }
+
+    void fight(const LineUp& own, const std::string& waves) {
+        useTable("waves", waves);
+        stage::WaveTable.set("waves");
+        storeLineUps(own, {});
+        open(scene::StageBattle);
+    }
+    void waitForResult() {
+        waitUntil([this] { return isShown("Button_13"); }, 200, "the result");
+        wait(1.2f);
+    }
+    void read(std::string_view line) {
+        waitForText(line, 30);
+        tapText(line);
+    }
+    static FBBattleScene& battle() { return *screen::findOfType<FBBattleScene>(); }
+};
+
+TEST_F(CampaignBattleTest, AFirstVictoryTalksThroughItsWavesAndPaysOnce) {
+    fight({Champion}, wave(Rabble, "我:来者何人/张飞-怒:燕人张翼德", "旁白") + "," + wave(Rabble, "张角:苍天已死"));
+    wait(5);
+    EXPECT_EQ(battle().getTurnCount(), -1) << "the fight waits for the talk";
+    for (const char* line : {"我|来者何人", "张飞|燕人张翼德", "|旁白", "张角|苍天已死"}) read(line);
+    waitForResult();
+
+    EXPECT_EQ(stage::starsKey(2, 4).get(), 3);
+    EXPECT_EQ(stage::clearedKey(2).get(), 5);
+    EXPECT_EQ(getCountByKey(stage::ChaptersCleared), 3);
+    EXPECT_EQ(getCountByKey("副本战斗"), 2);
+    EXPECT_EQ(getDaojuCountByNmme(item::Experience), 4);
+    EXPECT_EQ(textOf("Text_1_0_cc"), "+4");
+    EXPECT_GE(getDaojuCountByNmme(item::StarStone), 3);
+
+    // The replay costs stamina and, the stage being cleared, goes without a word. There is none left for a third.
+    tap("Button_3");
+    EXPECT_EQ(getDaojuCountByNmme(item::Stamina), 10);
+    waitForResult();
+    EXPECT_EQ(getCountByKey(stage::ChaptersCleared), 3);
+    EXPECT_FALSE(find<Button>("Panel_1/Button_3")->isEnabled());
+    tap("Button_3_0");
+    EXPECT_EQ(NowScene.get(), scene::Stages);
+}
+
+TEST_F(CampaignBattleTest, AUnitLostInAnEarlierWaveCostsAStarAndWoundsCarryOver) {
+    // The enemy is the faster, and its skill hits everybody.
+    fight({Champion, "刘备:1,10,0,0"}, wave("吕布:100,500,0,10:天下无双:1") + "," + wave(Rabble));
+    waitForResult();
+    EXPECT_TRUE(battle().getRole(Side::Own, 1)->getIsDie());
+    EXPECT_LT(battle().getRole(Side::Own, 0)->getAddHP(), -100);
+    EXPECT_EQ(stage::starsKey(2, 4).get(), 2);
+    EXPECT_FALSE(isShown("Star3"));
+
+    stage::starsKey(2, 4).set(3);
+    tap("Button_3");
+    waitForResult();
+    EXPECT_EQ(stage::starsKey(2, 4).get(), 3) << "the best result stands";
+}
+
+TEST_F(CampaignBattleTest, ASkillTappedBetweenWavesIsRefusedAndStaysOnOffer) {
+    fight({Champion, "张角:9000,1,500,900"}, wave("黄巾军:4000,10,10,10") + "," + wave(Rabble, "张角:再来"));
+    waitUntil([] { return battle().getIsOver(); }, 60);
+    BBRole* caster = battle().getRole(Side::Own, 0);
+    ASSERT_TRUE(caster->getInfoHead()->getCouldPlaySkill());
+    const int souls = battle().getArmy(Side::Own).souls.hunCount;
+
+    tap(caster->getInfoHead()->getSkillButton());
+    waitForText("张角|再来");
+    EXPECT_FALSE(battle().doRoleHelloSkill(caster));
+    EXPECT_EQ(battle().getArmy(Side::Own).souls.hunCount, souls);
+    EXPECT_EQ(caster->getNowCD(true), 0);
+    EXPECT_TRUE(caster->getInfoHead()->getSkillButton()->isVisible());
+}
+
+TEST_F(CampaignBattleTest, ADefeatStoresNothingAndLeadsBackToTheStage) {
+    fight({Rabble}, wave(Champion, "", "", "黄盖:胜败乃兵家常事"));
+    read("黄盖|胜败乃兵家常事");
+    waitForResult();
+    screenshot("battle/defeat");
+    EXPECT_EQ(stage::starsKey(2, 4).get(), 0);
+    EXPECT_EQ(stage::clearedKey(2).get(), 4);
+    EXPECT_EQ(getDaojuCountByNmme(item::Experience), 0);
+    tap("Button_13");
+    EXPECT_EQ(NowScene.get(), scene::StageDetail);
+}
+
+/// With no table of waves the enemy keys are fought as they stand. This also leaves frames to look at.
+TEST_F(CampaignBattleTest, FiveAgainstFiveIsWonByTappingEverySkill) {
+    storeFiveAgainstFive();
+    open(scene::StageBattle);
+    screenshot("battle/start");
+    for (int frame = 0; !battle().getIsOver() && frame < 20'000; frame += 10) {
+        step(10);
+        if (std::getenv("TENZARI_FILM") || frame % 1000 == 40) screenshot(format("battle/fight%05d", frame));
+        for (int slot = 0; slot < LineUpSize; ++slot) {
+            Button* skill =
+                battle().getRole(Side::Own, (slot + frame / 10) % LineUpSize)->getInfoHead()->getSkillButton();
+            if (skill->isShown()) tapAt(skill->getWorldBounds().center());
+        }
+    }
+    waitForResult();
+    screenshot("battle/victory");
+    EXPECT_GT(stage::starsKey(2, 4).get(), 0);
+}
+
+}  // namespace
