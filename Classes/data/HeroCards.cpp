@@ -69,6 +69,7 @@ NodePtr getHeloLevelSatrString(int stars, bool compact) {
     Text* count = row->addChild(create<Text>(format("x%d", stars), 25.F, font::Display));
     count->setTextColor({255, 255, 0});
     count->enableOutline({228, 148, 0}, 1);
+    count->enableShadow({46, 18, 10}, {1.5F, -1.5F});
     count->setScale(0.8F, 1);
     count->setAnchorPoint({0, 0.5F});
     return row;

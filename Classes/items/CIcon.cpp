@@ -72,6 +72,7 @@ bool CIcon::init() {
 }
 
 void CIcon::setIcon(const Daoju* item, int count, const std::string& text, bool showName) {
+    item_ = item;
     name_->setVisible(showName);
     name_->setString(showName ? nameLine(*item, count) : "");
     count_->setString(showName ? "" : countLine(count));

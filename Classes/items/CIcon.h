@@ -30,6 +30,8 @@ public:
     /// Greys the icon and stops it from hearing touches. Undoing that leaves its texts grey.
     void setGray(bool gray);
 
+    const Daoju* getItem() const { return item_; }
+
     /// The ground, which is also what takes the taps.
     engine::Button* getClickBtn() const { return ground_; }
     engine::Button* getBackBtn() const { return ground_; }
@@ -51,6 +53,7 @@ public:
 private:
     bool init() override;
 
+    const Daoju* item_ = nullptr;
     engine::Button* ground_ = nullptr;
     engine::Button* frame_ = nullptr;
     engine::Button* picture_ = nullptr;

@@ -14,6 +14,8 @@ namespace {
 using Icons = std::vector<std::shared_ptr<CIcon>>;
 
 constexpr int IconsPerRow = 6;
+/// In icons. The title needs that much.
+constexpr int NarrowestRow = 3;
 constexpr float IconPitch = 130;
 constexpr float RowHeight = 120;
 /// Above the middle of the row, to leave room for the name.
@@ -23,8 +25,8 @@ constexpr float MostRowsInView = 3.5F;
 constexpr Size GroundMargin{60, 70};
 
 void addRows(ListView& list, const Icons& icons) {
-    const float width = list.getContentSize().width;
     const int count = static_cast<int>(icons.size());
+    const float width = IconPitch * static_cast<float>(std::clamp(count, NarrowestRow, IconsPerRow));
     const float firstX = (width - IconPitch * static_cast<float>(std::min(count, IconsPerRow) - 1)) / 2;
     Node* row = nullptr;
     for (int index = 0; index < count; ++index) {

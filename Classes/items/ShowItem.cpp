@@ -20,6 +20,7 @@ std::shared_ptr<ShowItem> ShowItem::showItme(std::string_view title) {
     if (title == scene::SupplyStamina || title == scene::SupplySilver || title == scene::SupplyIngots) {
         popup->addItem("MainScene/btn_shangdian.png", "商店购买", "前往", [] { GoToScene(scene::Shop); });
     }
+    popup->fitToRows();
     return popup;
 }
 
@@ -51,4 +52,16 @@ void ShowItem::addStaminaCountdown() {
     };
     update();
     text->schedule("countdown", 1, update);
+}
+
+void ShowItem::fitToRows() {
+    const float spare = list_->getContentSize().height - list_->getItemsLength();
+    Node* window = widget(this, "Image_1");
+    for (Node* shrinking : std::initializer_list<Node*>{window, list_}) {
+        shrinking->setContentSize({shrinking->getContentSize().width, shrinking->getContentSize().height - spare});
+    }
+    // The title and the close button sit on the top edge.
+    for (const NodePtr& child : window->getChildren()) {
+        if (child.get() != list_) child->setPositionY(child->getPositionY() - spare);
+    }
 }

@@ -24,6 +24,7 @@ public:
 private:
     bool init() override;
     void addStaminaCountdown();
+    void fitToRows();
 
     engine::ListView* list_ = nullptr;
 };
