@@ -33,7 +33,7 @@ std::vector<const Daoju*> CangKu::getObjectByType(const std::string& caption) {
 bool CangKu::init() {
     CScene::init();
     Node* root = addChild(loadLayout("backpack/Beibao_2.csb"));
-    grid_ = ItemGrid(*widget<ScrollView>(root, "ScrollView_1"), {});
+    grid_ = ItemGrid(*widget<ScrollView>(root, "ScrollView_1"), {.first = {44, 44}});
     iconHolder_ = widget(root, "Node_1_99");
     title_ = widget<Text>(root, "Text_6");
     description_ = widget<Text>(root, "Text_6_0");

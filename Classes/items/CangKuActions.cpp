@@ -72,6 +72,7 @@ void CangKu::openGiftPack(const Daoju& pack) {
     if (!deleteDaoju(&pack, 1)) return;
     // The popup hangs on this screen, so its callback cannot outlive it.
     GiveTool::showGive(rewards, [this] { initByType(currentType_); });
+    reshCounts();
 }
 
 void CangKu::eat(const Daoju& food) {

@@ -51,7 +51,7 @@ NodePtr showIcons(const Icons& icons, std::function<void()> onClose) {
     const Size listSize = list->getContentSize();
     ground->setVisible(!icons.empty());
     ground->setContentSize({listSize.width + GroundMargin.width, listSize.height + GroundMargin.height});
-    widget(ground, "Title")->setPositionY(ground->getContentSize().height);
+    widget(ground, "Title")->setPosition({ground->getContentSize().width / 2, ground->getContentSize().height});
     button->setPositionY(ground->getBoundingBox().bottom() - button->getContentSize().height / 4);
 
     // The tap that earned the reward must not dismiss it too.

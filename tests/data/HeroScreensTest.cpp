@@ -96,7 +96,8 @@ TEST_F(HeroCard, TheCataloguesPanelListsSkillsFromQualityAAndAlwaysFits) {
 TEST_F(EquipmentPanel, OpensFromTheIconAndRunsItsAction) {
     Equip2* fan = newPiece("火凤扇");
     for (int socket = 0; socket < MaxSockets; ++socket) fan->doHolte();
-    for (const char* gem : {"1级红宝石", "2级绿宝石", "3级蓝宝石", "1级黄宝石"}) fan->addBaoshi(findDaoju<Daoju_Baoshi>(gem));
+    for (const char* gem : {"1级红宝石", "2级绿宝石", "3级蓝宝石", "1级黄宝石"})
+        fan->addBaoshi(findDaoju<Daoju_Baoshi>(gem));
     Role2* hero = doGetRole("诸葛亮", 2);
     hero->putOnEquip2(fan);
     CIcon* icon = place(fan->getIcon2("", [&] { hero->takeOffEquip2(fan); }), {800, 320});

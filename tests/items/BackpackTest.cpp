@@ -39,7 +39,7 @@ TEST_F(Backpack, ListsWhatIsOwnedWithoutGapsAndRemembersItsTab) {
     EXPECT_FALSE(find<Button>(Action)->isEnabled());
 
     EXPECT_EQ(iconOf(items[3]->getName().c_str()), nullptr);
-    EXPECT_EQ(iconOf(items[4]->getName().c_str())->getPositionX(), 42 + 3 * 87);
+    EXPECT_EQ(iconOf(items[4]->getName().c_str())->getPositionX(), 44 + 3 * 87);
     choose(items[4]->getName().c_str());
     screenshot("items/backpack");
     for (const Daoju* item : items) {

@@ -1,5 +1,7 @@
 #include "data/Equip2Tool.h"
 #include "data/RoleTool.h"
+#include "framework/Popup.h"
+#include "items/CBaseObject.h"
 #include "items/CIcon.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
@@ -82,11 +84,8 @@ TEST_F(Icon, WritesItsCountOrItsName) {
         const char* countText;
         const char* nameText;
     };
-    const Case cases[] = {{0, "", ""},
-                          {1, "", "银币"},
-                          {-1, "", "银币"},
-                          {15000, "15000", "银币x15000"},
-                          {20000, "2万", "银币x20000"}};
+    const Case cases[] = {
+        {0, "", ""}, {1, "", "银币"}, {-1, "", "银币"}, {15000, "15000", "银币x15000"}, {20000, "2万", "银币x20000"}};
     const Daoju* silver = getDaojuByName(item::Silver);
     for (const Case& expected : cases) {
         EXPECT_EQ(silver->getIcon2(expected.count)->getCountText()->getString(), expected.countText);
@@ -112,6 +111,18 @@ TEST_F(Icon, ShowsAPanelWhileHeldAndRemovesOnlyThat) {
     release();
     EXPECT_FALSE(shows(desc));
     EXPECT_TRUE(rewards->isRunning());
+}
+
+TEST_F(Icon, AStacksPanelHasItsButtonsInOrderAndStaysOpen) {
+    std::string pressed;
+    CBaseObject stack("星月石*3");
+    stack.addDescBtn("B", [&] { pressed += "B"; });
+    popIn(stack.getDescPan({{"A", [&] { pressed += "A"; }}}));
+    tapText("B");
+    tapText("A");
+    screenshot("items/stack-panel");
+    EXPECT_EQ(pressed, "BA");
+    EXPECT_TRUE(shows("A | B"));
 }
 
 TEST_F(Icon, ExistsForEveryItemOfTheCatalogue) {
