@@ -1,0 +1,83 @@
+// The command line, the data folder, the embedded server, and the way out through the Java part.
+#include <thread>
+
+#include "desktop/Host.h"
+#include "desktop/Options.h"
+#include "engine/app/JavaVm.h"
+#include "engine/base/Files.h"
+#include "engine/net/HttpClient.h"
+#include "framework/HttpNode.h"
+#include "framework/JavaJni.h"
+#include "jni/NativeEntry.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using desktop::parseOptions;
+using testing::HasSubstr;
+
+TEST(OptionsTest, NamesTheFolderAndTheServer) {
+    ::setenv("HOME", "/home/liu", 1);
+    ::setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(parseOptions({}).dataDir, "/home/liu/.local/share/tenzari");
+    ::setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(parseOptions({}).dataDir, "/data/tenzari");
+
+    const desktop::Options options = parseOptions({"--server", "http://host:8000/", "--data-dir", "here"});
+    EXPECT_EQ(options.serverUrl, "http://host:8000");
+    EXPECT_EQ(options.dataDir, "here");
+
+    for (const auto& wrong : std::vector<std::vector<std::string>>{{"--data-dir"}, {"--server", "host"}, {"-x"}}) {
+        EXPECT_THROW(parseOptions(wrong), std::invalid_argument) << wrong.front();
+    }
+}
+
+TEST(EmbeddedServerTest, AnswersAtTheAddressThatTheGameReads) {
+    ::unsetenv("TENZARI_SIGN_SALT");
+    const TemporaryFolder folder;
+    const desktop::Host host({folder / "nothing", folder / "data"});
+    engine::Director& director = engine::Director::get();
+    director.replaceScene(create<Scene>());
+    int second = 0;
+    sendRequest(*runningScene(), ServerRequest("getCurrentTimeAction"),
+                [&](const ServerReply& reply) { second = reply.data["currentSecond"].asInt(); });
+    while (!director.http().isIdle()) std::this_thread::yield();
+    director.step();
+    EXPECT_NEAR(second, std::time(nullptr), 30);
+}
+
+using HostTest = ColdStartTest;
+
+TEST_F(HostTest, ASecondGameOnTheSameFolderIsRefused) {
+    launch();
+    EXPECT_THAT([this] { desktop::FolderLock second(dataDir()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already playing")));
+    quit();
+    EXPECT_NO_THROW(desktop::FolderLock{dataDir()});
+}
+
+TEST_F(HostTest, DownloadedResourcesWinAndBothSpellingsOfAPathResolve) {
+    launch();
+    EXPECT_EQ(engine::files::find("res/showdesc.png"), engine::files::find("showdesc.png"));
+    engine::files::write(dataDir() / "download/res/showdesc.png", "new");
+    EXPECT_EQ(engine::files::read("showdesc.png"), "new");
+    EXPECT_EQ(engine::files::read("res/showdesc.png"), "new");
+}
+
+TEST_F(HostTest, OnlyTheQuitCodeEndsTheGameAndOnTheMainThread) {
+    launch();
+    Java_qox_tool_JavaJNI_doCAction(nullptr, nullptr, 87);
+    step();
+    EXPECT_FALSE(Director::get().hasEnded());
+
+    std::thread(JavaJni::doJavaAction, JavaJni::Quit).join();
+    EXPECT_FALSE(Director::get().hasEnded());
+    step();
+    EXPECT_TRUE(Director::get().hasEnded());
+
+    engine::java::registerStaticMethod("qox/tool/JavaJNI", "doJavaAction", "(I)V", {});
+    JavaJni::doJavaAction(JavaJni::Quit);
+    EXPECT_EQ(logLines().back(), "jni->doJavaAction/callJni:此函数不存在");
+}
+
+}  // namespace
