@@ -97,12 +97,12 @@ TEST(StaminaRuleTest, PaysEveryStepThatIsDueUpToTheMaximum) {
 
 TEST_F(ScreenTest, TheTimersKeepClockStaminaBarAndUploadGoing) {
     runningScene()->addChild(loadLayout("common/ResourceBar.csb"));
+    wait(1);
     int uploads = 0;
     appHooks().uploadSave = [&](const std::function<void()>& done) {
         ++uploads;
         done();
     };
-    wait(1);
     setDaojuByName(item::Stamina, 0);
     LastUpLoadTimeSec.set(ServerTimeSec.get());
     wait(897);
