@@ -80,17 +80,20 @@ void drawBare(benchmark::State& state) {
             quads.push_back({texture.get(), {topLeft.x, topLeft.y, extent.x, extent.y}});
         }
     }
-    for ([[maybe_unused]] auto frame : state) {
+    const auto drawFrame = [&] {
         SDL_RenderClear(stage.target.get());
         for (const auto& [texture, rect] : quads) SDL_RenderCopyF(stage.target.get(), texture, nullptr, &rect);
         stage.finishFrame();
-    }
+    };
+    drawFrame();  // The first frame also compiles the driver's shaders.
+    for ([[maybe_unused]] auto frame : state) drawFrame();
 }
 
 void drawScene(benchmark::State& state, bool changes) {
     Stage stage;
     Renderer renderer(*stage.target);
     renderer.draw(stage.canvas);
+    stage.finishFrame();
     for ([[maybe_unused]] auto frame : state) {
         if (changes) renderer.invalidate();
         stage.director->draw(stage.canvas, WindowSize);

@@ -68,6 +68,25 @@ TEST_F(DrawingTest, WidgetsDrawTheirStates) {
     }
 }
 
+TEST_F(DrawingTest, AnOutlineIsEquallyThickOnEverySide) {
+    const auto inkedEdges = [this](const std::string& outline) {
+        scene().removeAllChildren();
+        show(R"(<text fontSize="60" at="100,50" outline="#FFFFFF,)" + outline + R"(">国</text>)");
+        draw();
+        const Bitmap frame = renderer.readPixels();
+        std::array<int, 4> edges{frame.width, frame.height, 0, 0};
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                if (frame.at(x, y).r < 128) continue;
+                edges = {std::min(edges[0], x), std::min(edges[1], y), std::max(edges[2], x), std::max(edges[3], y)};
+            }
+        }
+        return edges;
+    };
+    const auto [left, top, right, bottom] = inkedEdges("0");
+    EXPECT_THAT(inkedEdges("6"), testing::Pointwise(testing::FloatNear(1), {left - 6, top - 6, right + 6, bottom + 6}));
+}
+
 TEST_F(DrawingTest, RadialProgressSweepsFromTwelveOClock) {
     RadialProgress* ring = scene().addChild(create<RadialProgress>("red.png"));
     ring->setPosition({50, 50});
