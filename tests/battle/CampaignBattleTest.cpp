@@ -29,7 +29,9 @@ protected:
         stage::clearedKey(2).set(4);
         setCountByKey(stage::ChaptersCleared, 2);
         stage::Experience.set(4);
-        stage::Stamina.set(20);
+        // Far above where stamina regenerates.
+        stage::Stamina.set(300);
+        setDaojuByName(item::Stamina, 500);
         stage::Rewards.set("星月石*3");
         stage::Name.set("虎牢关");
         stage::BackImage.set("FuBen/1.jpg");
@@ -77,7 +79,7 @@ TEST_F(CampaignBattleTest, AFirstVictoryTalksThroughItsWavesAndPaysOnce) {
 
     // The replay costs stamina and, the stage being cleared, goes without a word. There is none left for a third.
     tap("Button_3");
-    EXPECT_EQ(getDaojuCountByNmme(item::Stamina), 10);
+    EXPECT_EQ(getDaojuCountByNmme(item::Stamina), 200);
     waitForResult();
     EXPECT_EQ(getCountByKey(stage::ChaptersCleared), 3);
     EXPECT_FALSE(find<Button>("Panel_1/Button_3")->isEnabled());
