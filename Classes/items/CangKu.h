@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "framework/CScene.h"
-#include "framework/StoredKey.h"
 #include "items/ItemGrid.h"
 
 class CIcon;
 class Daoju;
 class Daoju_Role;
-
-/// The hero that the attribute screen opens on when the backpack leads there; -1 for no one in particular.
-inline const StoredKey<int> BackpackChosenHero{"ChooseRoleID"};
 
 /// Lists the player's items by tab, describes the chosen one, and uses it: opens a gift pack, eats food, composes a
 /// hero from fragments, or leads to the screen where the item is needed.

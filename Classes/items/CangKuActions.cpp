@@ -1,6 +1,7 @@
 // What the backpack's action button does with each type of item.
 
 #include "data/Role2.h"
+#include "data/RoleList.h"
 #include "data/UserData.h"
 #include "engine/base/Log.h"
 #include "framework/SaveBatch.h"
@@ -39,7 +40,7 @@ void CangKu::offerActionFor(const Daoju& item) {
     } else if (const auto* equipment = item.as<Daoju_Equip>()) {
         description_->setString(equipment->getEquipGrowDesc());
         offer(Use, [&item] {
-            BackpackChosenHero.set(-1);
+            ChosenHeadId.set(-1);
             goToPageFor(item, scene::HeroAttributes);
         });
     } else if (type == itemtype::Blueprint) {

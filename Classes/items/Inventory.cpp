@@ -1,6 +1,6 @@
 #include "items/Inventory.h"
 
-#include <vector>
+#include <optional>
 
 #include "data/Equip2.h"
 #include "data/Role2.h"
@@ -11,6 +11,7 @@
 #include "framework/SaveBatch.h"
 #include "framework/Text.h"
 #include "items/Daoju_Equip.h"
+#include "items/GiveTool.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ void recordChange(const Daoju& item, int change, int newCount) {
     const StoredKey<int> total = change > 0 ? totalGainedKey(item.getName()) : totalSpentKey(item.getName());
     total.add(change > 0 ? change : saturatingSubtract(0, change));
     writeLog(engine::format("【 %sx%d,剩 %d】", total.name().c_str(), change, newCount));
+}
+
+/// The first item of a cost that cannot be spent, with the sum that is asked of it.
+std::optional<GiveInfo> findShortage(const std::vector<GiveInfo>& cost) {
+    for (const GiveInfo& line : GiveTool::merged(cost)) {
+        const Daoju* item = getDaojuByName(line.name);
+        if (isHero(*item) || isEquipment(*item) || getDaojuCount(item) < line.count) return line;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -98,6 +108,20 @@ bool deleteDaoju(const Daoju* item, int count) {
 
 bool deleteDaojuByName(std::string_view name, int count) {
     return deleteDaoju(getDaojuByName(name), count);
+}
+
+bool canPay(const std::vector<GiveInfo>& cost) {
+    return !findShortage(cost);
+}
+
+bool payCost(const std::vector<GiveInfo>& cost) {
+    // Asking for what is short fails, and tells the player.
+    if (const std::optional<GiveInfo> shortage = findShortage(cost)) {
+        return deleteDaojuByName(shortage->name, shortage->count);
+    }
+    const SaveBatch together;
+    for (const GiveInfo& line : cost) deleteDaojuByName(line.name, line.count);
+    return true;
 }
 
 StoredKey<int> totalGainedKey(const std::string& itemName) {

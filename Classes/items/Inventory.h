@@ -7,7 +7,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/GiveInfo.h"
 #include "items/Daoju.h"
 #include "items/DaojuTool.h"
 #include "items/ItemNames.h"
@@ -28,6 +30,11 @@ const Daoju* addDaojuByName(std::string_view name, int count);
 /// Heroes and equipment cannot be spent this way, nor can null.
 bool deleteDaoju(const Daoju* item, int count);
 bool deleteDaojuByName(std::string_view name, int count);
+
+/// Whether the player has all of a cost. Lines that name the same item add up.
+bool canPay(const std::vector<GiveInfo>& cost);
+/// Spends all of a cost. When something is short it takes nothing, says so as `deleteDaoju` does, and returns false.
+bool payCost(const std::vector<GiveInfo>& cost);
 
 /// How many of an item have ever been granted, and spent. Tasks read these as named counters.
 StoredKey<int> totalGainedKey(const std::string& itemName);
