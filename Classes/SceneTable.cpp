@@ -3,6 +3,7 @@
 #include "battle/FBBattleScene.h"
 #include "framework/AppHooks.h"
 #include "framework/Ui.h"
+#include "heroes/Duiwu.h"
 #include "items/CangKu.h"
 #include "items/ShowItem.h"
 
@@ -55,6 +56,7 @@ std::vector<SceneEntry> sceneTable() {
         supplyPopup(scene::SupplyStamina),
 
         // Heroes.
+        overlay<Duiwu>(scene::LineUp),
 
         // The forge.
 

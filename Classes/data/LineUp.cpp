@@ -4,6 +4,14 @@
 #include "data/RoleTool.h"
 #include "engine/base/Format.h"
 
+namespace {
+
+std::string defaultPresetName(int preset) {
+    return engine::format("队伍%d", preset + 1);
+}
+
+}  // namespace
+
 StoredKey<std::string> ownUnitKey(int position) {
     return {engine::format("MY_Role%d", position)};
 }
@@ -18,6 +26,28 @@ StoredKey<int> teamMemberKey(const std::string& mode, int position) {
 
 StoredKey<int> teamStrategistKey(const std::string& mode) {
     return {engine::format("Team_%s_Junshi", mode.c_str())};
+}
+
+StoredKey<int> teamPresetKey(const std::string& mode) {
+    return {mode, NoPreset};
+}
+
+StoredKey<std::string> presetNameKey(int preset) {
+    return {engine::format("Team_%d_Name", preset), defaultPresetName(preset)};
+}
+
+StoredKey<int> presetMemberKey(int preset, int position) {
+    return {engine::format("Team_%d_Role_%d", preset, position)};
+}
+
+StoredKey<int> presetStrategistKey(int preset) {
+    return {engine::format("Team_%d_Junshi", preset)};
+}
+
+void nameUnnamedPresets() {
+    for (int preset = 0; preset < PresetCount; ++preset) {
+        if (presetNameKey(preset).getOr("").empty()) presetNameKey(preset).set(defaultPresetName(preset));
+    }
 }
 
 int fieldTeam(const std::string& mode) {

@@ -1,6 +1,7 @@
 #include "framework/Clicks.h"
 
 #include "engine/base/Log.h"
+#include "framework/Popup.h"
 #include "framework/Sound.h"
 
 namespace {
@@ -59,6 +60,17 @@ void showWhileHeld(Widget* target, std::function<Node*()> open, float delay) {
         held->panel.remove();
         if (touch.phase != TouchPhase::Began) return;
         delay > 0 ? target->scheduleOnce(HoldTimer, delay, show) : show();
+    });
+}
+
+void showHelpWhileHeld(SearchRoot root, std::string_view buttonName) {
+    Widget* button = widget<Widget>(root, buttonName);
+    Node* help = widget(button, "Image_47");
+    help->setVisible(false);
+    button->setTouchListener([help](const Touch& touch) {
+        if (touch.phase == TouchPhase::Moved) return;
+        help->setVisible(touch.phase == TouchPhase::Began);
+        if (help->isVisible()) playPopIn(help);
     });
 }
 

@@ -22,6 +22,8 @@ Widget* onClick(SearchRoot root, std::string_view name, std::function<void()> ha
 /// Takes the widget's touch listener. Once a finger has rested on it for `delay` seconds, `open` builds and attaches a
 /// panel and returns it (or null). That panel, and no other, is removed when the finger lifts or the widget goes away.
 void showWhileHeld(Widget* target, std::function<Node*()> open, float delay = 0);
+/// Takes the touch listener of a "?" button: its explanation "Image_47" is hidden, and pops up while it is held.
+void showHelpWhileHeld(SearchRoot root, std::string_view buttonName);
 
 /// Tells whether the last touch on a list was a tap or scrolled it. Copies share their answer, so a row's handler can
 /// capture one.
