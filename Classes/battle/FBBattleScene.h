@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "battle/BaseZDScene.h"
-#include "battle/Stage.h"
 #include "battle/Talk.h"
+#include "data/Stage.h"
 
 /// Fights the waves of the chosen stage one after another, with their dialogue until the stage has been cleared once,
 /// and then shows and stores the result. When the stage has no table of waves, the enemy keys are fought as they stand.

@@ -42,7 +42,8 @@ bool Duiwu::init() {
     onClick(layout_, "Button_100", [this] { leave(); });
     Node* confirm = onClick(layout_, "Button_2_0", [this] { doAtt(); });
     Node* save = onClick(layout_, "Button_2_0_0", [this] { doSave(); });
-    for (int slot = 0; slot < LineUpSize; ++slot) onClick(slots_, slotButtonName(slot), [this, slot] { tapSlot(slot); });
+    for (int slot = 0; slot < LineUpSize; ++slot)
+        onClick(slots_, slotButtonName(slot), [this, slot] { tapSlot(slot); });
     buildRoster();
     buildPresets();
     wireNameField();

@@ -1,5 +1,4 @@
 #include "data/LineUp.h"
-
 #include "data/RoleTool.h"
 #include "heroes/Duiwu.h"
 #include "tests/support/GameTest.h"

@@ -1,4 +1,4 @@
-#include "battle/Stage.h"
+#include "data/Stage.h"
 
 #include "engine/base/Format.h"
 #include "framework/Counters.h"
