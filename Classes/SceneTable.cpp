@@ -2,10 +2,17 @@
 
 #include "battle/FBBattleScene.h"
 #include "framework/AppHooks.h"
+#include "framework/DongHuaTool.h"
 #include "framework/Ui.h"
 #include "heroes/Duiwu.h"
 #include "items/CangKu.h"
 #include "items/ShowItem.h"
+#include "online/LoginScene.h"
+#include "online/UpdateKey.h"
+#include "online/UpdateLayer.h"
+#include "town/MainScene.h"
+#include "town/RenWu.h"
+#include "town/TaskTool.h"
 
 namespace {
 
@@ -39,6 +46,13 @@ SceneEntry withMusic(const char* music, SceneEntry entry) {
     return entry;
 }
 
+SceneEntry mainCity() {
+    return {scene::MainCity, SceneEntry::Mode::Replace, [] {
+                clearSceneAnimate();
+                return create<MainScene>();
+            }};
+}
+
 SceneEntry supplyPopup(const char* name) {
     return {name, SceneEntry::Mode::Overlay, [name] { return ShowItem::showItme(name); }};
 }
@@ -48,8 +62,10 @@ SceneEntry supplyPopup(const char* name) {
 std::vector<SceneEntry> sceneTable() {
     return {
         // The way in.
+        overlay<UpdateLayer>(scene::Update), withMusic("denglu.mp3", fullScreen<LoginScene>(scene::Login)),
 
         // The town.
+        mainCity(), overlay<RenWu>(scene::Tasks),
 
         // The backpack, and where to get more.
         fullScreen<CangKu>(scene::Backpack), supplyPopup(scene::SupplySilver), supplyPopup(scene::SupplyIngots),
@@ -76,4 +92,6 @@ void connectFeatures() {
 
     AppHooks& hooks = appHooks();
     hooks = {};
+    hooks.uploadSave = UpdateKey::autoUpLoad;
+    hooks.restartDailyTasks = [] { TaskTool::getInstance()->getDayTasks(true); };
 }

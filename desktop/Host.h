@@ -25,6 +25,8 @@ struct Installation {
     std::string serverUrl;
     /// Empty for TENZARI_SIGN_SALT, or else the data folder's own.
     std::string signSalt;
+    /// Where resource updates come from. Empty for the game's server.
+    std::string downloadUrl;
 };
 
 /// Stands everything up to the point where the application can be launched. Throws std::runtime_error.

@@ -14,9 +14,9 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::path(home) / ".local/share/tenzari";
 }
 
-std::string checkedUrl(std::string url) {
+std::string checkedUrl(const std::string& option, std::string url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        throw std::invalid_argument("--server needs an address like http://host:port");
+        throw std::invalid_argument(option + " needs an address like http://host:port");
     }
     while (url.ends_with('/')) url.pop_back();  // Every path starts with one.
     return url;
@@ -28,6 +28,7 @@ const char* const Usage = R"(Usage: tenzari [options]
 
   --data-dir DIR   where the save lives (default: $XDG_DATA_HOME/tenzari or ~/.local/share/tenzari)
   --server URL     play on that server, not on the one inside the game
+  --updates URL    fetch resource updates from there, not from the game's server
   --help           show this text
 
 Environment:
@@ -46,7 +47,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         if (option == "--data-dir") {
             options.dataDir = value();
         } else if (option == "--server") {
-            options.serverUrl = checkedUrl(value());
+            options.serverUrl = checkedUrl(option, value());
+        } else if (option == "--updates") {
+            options.downloadUrl = checkedUrl(option, value());
         } else if (option == "--help") {
             options.wantsHelp = true;
         } else {

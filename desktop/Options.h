@@ -11,6 +11,8 @@ struct Options {
     std::filesystem::path dataDir;
     /// Empty for the server that runs inside the game.
     std::string serverUrl;
+    /// Empty for the game's server.
+    std::string downloadUrl;
     bool wantsHelp = false;
 };
 

@@ -19,7 +19,7 @@ int play(const desktop::Options& options) {
     }
     engine::seedRandom(std::random_device()());
     const std::filesystem::path programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
-    desktop::Host host({programDir, options.dataDir, options.serverUrl});
+    desktop::Host host({programDir, options.dataDir, options.serverUrl, {}, options.downloadUrl});
 
     engine::Application& application = host.getApplication();
     engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen);

@@ -29,6 +29,8 @@ inline const StoredKey<bool> DailyGiftDue{"EveryDayGet"};
 inline const StoredKey<bool> VipGiftDue{"Vip_DayGive"};
 inline const StoredKey<bool> ShopRefreshDue{"Shop_Resh"};
 inline const StoredKey<bool> MealRefreshDue{"Eat_Resh"};
+/// Set whenever the daily tasks restart, and at every start of the game.
+inline const StoredKey<bool> DailyTasksAreNew{"MRRW_NEW"};
 
 /// The number of campaign chapters, and the marker that the reset puts to -1 for each of them.
 inline const StoredKey<int> ChapterCount{"_FBCount"};

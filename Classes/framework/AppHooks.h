@@ -1,8 +1,11 @@
-// The few calls that the core makes upwards, into features that it cannot know. The application delegate fills them in.
+// The few calls into features that the caller cannot know. The application delegate fills them in.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "framework/Navigation.h"
 
 namespace engine {
 class Node;
@@ -18,6 +21,14 @@ struct AppHooks {
 
     /// Makes the daily tasks claimable again, counting from now. The daily reset calls it first.
     std::function<void()> restartDailyTasks = [] {};
+
+    /// Takes a new player from the login screen into the opening story.
+    std::function<void()> playOpeningStory = [] { GoToScene(scene::MainCity); };
+
+    /// Builds the main city's mailbox, which takes over the panel with its two buttons. May return null.
+    std::function<std::shared_ptr<engine::Node>(engine::Node& panel)> createMailbox = [](engine::Node&) {
+        return nullptr;
+    };
 };
 
 inline AppHooks& appHooks() {

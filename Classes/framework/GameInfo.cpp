@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int MajorVersion = 2;
-constexpr int MinorVersion = 18;
-
 struct GameSetRow {
     std::string name;
     int value = 0;
@@ -29,7 +26,7 @@ std::string getOrder() {
 }
 
 std::string getVesionStr() {
-    return engine::format("%d.%d", MajorVersion, MinorVersion);
+    return engine::format("%d.%d", VersionCode / 100, VersionCode % 100);
 }
 
 int getGameSetByKey(std::string_view name) {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "data/Registries.h"
-#include "data/UserData.h"
+#include "data/TutorialFlags.h"
 #include "desktop/Host.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
@@ -16,7 +16,9 @@
 #include "engine/base/Random.h"
 #include "engine/net/HttpClient.h"
 #include "framework/CScene.h"
-#include "items/Inventory.h"
+#include "framework/GameInfo.h"
+#include "online/LoginScene.h"
+#include "online/Versions.h"
 
 namespace {
 
@@ -31,6 +33,14 @@ constexpr bool TakesPictures = true;
 
 int toFrames(float seconds) {
     return static_cast<int>(std::lround(seconds * FramesPerSecond));
+}
+
+void skipTutorial() {
+    for (const auto& flag :
+         {tutorial::StoryDue, tutorial::NamingDue, tutorial::TavernIsNew, tutorial::ExplorationIsNew}) {
+        flag.set(false);
+    }
+    tutorial::HasFirstHero.set(true);
 }
 
 }  // namespace
@@ -62,18 +72,21 @@ void GameDriver::launch(std::string_view device) {
     if (!host_->getApplication().launch()) throw std::runtime_error("the game did not launch");
 }
 
-void GameDriver::enterGame(std::string_view device) {
+void GameDriver::launchToLogin(std::string_view device) {
     launch(device);
-    loadGameData();
-    if (getDaojuCountByNmme(item::Level) == 0) {
-        setDaojuByName(item::Stamina, 30);
-        setDaojuByName(item::Ingots, 200);
-        setDaojuByName(item::Silver, 30000);
-    }
-    UserData::getInstance()->judeVip();
-    UserData::getInstance()->judeLevel();
-    Director::get().replaceScene(create<CScene>());
+    waitUntil([] { return screen::findOfType<LoginScene>() != nullptr; }, 10, "the login screen");
     settle();
+}
+
+void GameDriver::enterGame(std::string_view device) {
+    launchToLogin(device);
+    // A new account's save lacks the version, so the next start would drop the tables that a test has put in.
+    AppVersion.set(getVesionStr());
+    if (tutorial::StoryDue.get()) skipTutorial();
+    if (isShown("NewVersion")) tap("Button_2231");
+    tapText("开始游戏");
+    waitForScene(scene::MainCity);
+    runningScene()->removeChildByTag(PopupLayer);  // The day's challenge tokens, from the arena's level on.
 }
 
 void GameDriver::quit() {

@@ -33,6 +33,8 @@ public:
 
     /// Starts the program on a device (a data folder of that name) without running a frame. Quits it first if need be.
     void launch(std::string_view device = "phone");
+    /// Launches, and waits until the login screen has heard whatever the server has to say.
+    void launchToLogin(std::string_view device = "phone");
     /// Launches and goes as far as the main city, with the tutorial out of the way. On a device that has played before,
     /// this is a restart.
     void enterGame(std::string_view device = "phone");
@@ -62,7 +64,7 @@ public:
     void passDays(int days) { clock_ += std::int64_t{days} * 86400; }
 
     // The finger. Taps go through hit testing: they wait for their target to be within reach, scroll lists to it if
-    // need be, and settle afterwards. Of several matches, the first that can be reached is taken.
+    // need be, and settle afterwards. Of several matches, the first within reach in the topmost layer is taken.
 
     void tap(std::string_view path);
     void tap(Node* node);

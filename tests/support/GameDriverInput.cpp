@@ -1,4 +1,6 @@
 // The driver's finger and keyboard.
+#include <algorithm>
+
 #include "engine/ui/Input.h"
 #include "framework/Clicks.h"
 #include "tests/support/GameDriver.h"
@@ -23,6 +25,17 @@ void scrollIntoView(Node& node) {
     }
 }
 
+/// Puts what lies in a popup or overlay before what lies under it, as a player's eye does.
+std::vector<Node*> topmostFirst(std::vector<Node*> nodes) {
+    const std::vector<Node*>& layers = runningScene()->getDrawOrder();
+    const auto height = [&layers](const Node* node) {
+        while (node->getParent() && node->getParent() != runningScene()) node = node->getParent();
+        return std::find(layers.begin(), layers.end(), node) - layers.begin();
+    };
+    std::stable_sort(nodes.begin(), nodes.end(), [&](Node* a, Node* b) { return height(a) > height(b); });
+    return nodes;
+}
+
 std::string whyOutOfReach(const std::vector<Node*>& candidates) {
     if (candidates.empty()) return " is not shown";
     const std::vector<Widget*> inTheWay = input().widgetsAt(middleOf(*candidates.front()));
@@ -36,7 +49,7 @@ Node* GameDriver::reach(const std::function<std::vector<Node*>()>& candidates, s
     for (int frame = 0; frame < FramesToReach; ++frame, step()) {
         // A player's next tap would not come within the guard's dead time either.
         if (getClickNum() <= 2 && frame < FramesBeforeScrolling) continue;
-        for (Node* node : candidates()) {
+        for (Node* node : topmostFirst(candidates())) {
             if (frame >= FramesBeforeScrolling) scrollIntoView(*node);
             if (screen::isReachable(*node)) return node;
         }

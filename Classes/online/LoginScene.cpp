@@ -1,0 +1,180 @@
+#include "online/LoginScene.h"
+
+#include "data/Account.h"
+#include "data/CTimeTool.h"
+#include "data/DailyReset.h"
+#include "data/TutorialFlags.h"
+#include "data/UserData.h"
+#include "engine/base/Log.h"
+#include "framework/AppHooks.h"
+#include "framework/HostValues.h"
+#include "framework/HttpNode.h"
+#include "framework/JavaJni.h"
+#include "framework/SaveBatch.h"
+#include "framework/ToastLayer.h"
+#include "items/Inventory.h"
+#include "online/SaveCodeDialog.h"
+#include "online/UpdateKey.h"
+#include "online/Versions.h"
+
+namespace {
+
+constexpr char NewGameButton[] = "Button_0";
+
+constexpr std::pair<const char*, int> StartingGoods[] = {
+    {item::Stamina, 30}, {item::Ingots, 200}, {item::Silver, 30000}, {item::MiddleSummonToken, 1}, {item::LevelPack, 1},
+};
+
+const StoredKey<bool> LevelsUpByItself{"isAutoLevelUp"};
+
+void askToQuit() {
+    showDialog("确定要退出游戏吗")->setCancel("取消")->setSure("确定", [] { JavaJni::doJavaAction(JavaJni::Quit); });
+}
+
+ServerRequest loginRequest() {
+    return ServerRequest("loginAction")
+        .add("isIos", 1)
+        .add("productId", ProductId.get())
+        .add("userId", getUserID())
+        .add("versionCode", VersionCode)
+        .add("playerLevel", getUserLevel())
+        .add("moniqiType", IsEmulator.get())
+        .add("isYueyu", 0)
+        .add("ip", ClientAddress.get());
+}
+
+/// False when the server has not let the player in.
+bool storeAccount(const JsonValue& account) {
+    if (account["isStopPlay"].asInt() != 0) {
+        showToast(account["notice"].asString());
+        return false;
+    }
+    const int id = account["userId"].asInt(NoAccount);
+    if (id == NoAccount) {
+        engine::logWarning("the login reply names no account");
+        return false;
+    }
+    const SaveBatch together;
+    UserId.set(id);
+    UserName.set(account["nickName"].asString(Unnamed));
+    UserIcon.set(account["iconId"].asInt());
+    return true;
+}
+
+}  // namespace
+
+bool LoginScene::init() {
+    CScene::init();
+    ServerTimeSec.set(-1);
+    if (ProductId.getOr("").empty()) ProductId.set("0");
+
+    layout_ = addChild(loadLayout("LoginScene.csb"));
+    playClip(*layout_, "animation0", Playback::Loop);
+    showAccountAndVersions();
+    showWhatsNew();
+
+    startButton_ = onClick(layout_, "Button", [this] { startGame(); });
+    startButton_->setVisible(false);
+    onClick(layout_, NewGameButton, [this] { askForNewGame(); });
+    onClick(layout_, "Button_0_0", [this] { showCundang(); });
+    onClick(layout_, "Button_0_0_0", askToQuit);
+
+    scheduleUpdate();
+    scheduleOnce("login", 0, [this] { checkId([this] { login(Then::Wait); }); });
+    return true;
+}
+
+void LoginScene::update(float /*seconds*/) {
+    startButton_->setVisible(ready_ && BackCode.get().empty());
+}
+
+void LoginScene::showAccountAndVersions() {
+    const int id = getUserID();
+    widget<Button>(layout_, NewGameButton)->setEnabled(id != NoAccount);
+    setText(layout_, "Text_1_0_1", id > 0 ? format("ID:%d", id) : "");
+    setText(layout_, "Text_1_0_0", format("版本:%s", getVesionStr().c_str()));
+    setText(layout_, "Text_1_0_0_1", format("资源版本:%s", ResourceVersion.get().c_str()));
+}
+
+void LoginScene::showWhatsNew() {
+    Node* news = widget(layout_, "NewVersion");
+    news->setVisible(WhatsNewDue.get() && getUserID() != NoAccount);
+    onClick(news, "Button_2231", [news] {
+        WhatsNewDue.set(false);
+        news->setVisible(false);
+    });
+}
+
+void LoginScene::askForNewGame() {
+    showDialog("开始新的游戏，将会清除本地存档，开启全新的游戏之旅。你确定要重新开始吗？")
+        ->setCancel("取消")
+        ->setSure("新的开始", [this] {
+            // A game begun before the new account exists would be wiped at the next start.
+            ready_ = false;
+            UpdateKey::removeAll();
+            login(Then::Start);
+        });
+}
+
+void LoginScene::showCundang() {
+    removeChildByTag(PopupLayer);
+    addChild(create<SaveCodeDialog>(startButton_->isVisible()), PopupLayer)->setTag(PopupLayer);
+}
+
+void LoginScene::checkId(std::function<void()> next) {
+    const std::string code = BackCode.get();
+    if (code.empty()) return next();
+
+    ready_ = true;
+    const std::string product = ProductId.get();
+    const ServerRequest request = ServerRequest("userback/isLocalLockByBackCodeAction")
+                                      .add("backCode", code)
+                                      .sign(product, code)
+                                      .add("productId", product);
+    const auto checked = [this, next = std::move(next)](const ServerReply& reply) {
+        if (reply.data["isLocalLock"].asInt() == 1) {
+            showDialog(reply.envelope["statusMessage"].asString());
+            return;
+        }
+        setShown(layout_, NewGameButton, true);
+        BackCode.set("");
+        next();
+    };
+    sendRequest(*this, request, checked, {}, {.retry = true});
+}
+
+void LoginScene::login(Then then) {
+    initFirst();
+    const auto loggedIn = [this, then](const ServerReply& reply) {
+        BackCode.set("");
+        if (!storeAccount(reply.data)) return;
+        UpdateKey::autoUpLoad([this, then] {
+            ready_ = true;
+            if (then == Then::Start) startGame();
+        });
+    };
+    sendRequest(*this, loginRequest(), loggedIn, {}, {.retry = true, .failToast = true});
+}
+
+void LoginScene::initFirst() {
+    if (getUserID() != NoAccount) return;
+    const SaveBatch together;
+    UpdateKey::removeAll();
+    // Starting on the first level keeps the check from announcing it as one gained.
+    setDaojuByName(item::Level, 1);
+    UserData::getInstance()->judeLevel();
+    UserId.set(NoAccount);
+    EditNameCount.set(0);
+    UserName.set(Unnamed);
+    UserIcon.set(0);
+    for (const auto& flag : {LevelsUpByItself, tutorial::TavernIsNew, tutorial::ExplorationIsNew}) flag.set(true);
+    for (const auto& [name, count] : StartingGoods) setDaojuByName(name, count);
+    // The server's clock and day went with the old save.
+    CTimeTool::getInstance()->updateServerTime(*this);
+}
+
+void LoginScene::startGame() {
+    DailyTasksAreNew.set(true);
+    if (tutorial::StoryDue.get()) return appHooks().playOpeningStory();
+    GoToScene(scene::MainCity);
+}

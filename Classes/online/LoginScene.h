@@ -1,0 +1,30 @@
+// The title screen, which logs in before it lets the player start.
+#pragma once
+
+#include <functional>
+
+#include "framework/CScene.h"
+
+class LoginScene : public CScene {
+private:
+    enum class Then { Wait, Start };
+
+    bool init() override;
+    void update(float seconds) override;
+    void showAccountAndVersions();
+    void showWhatsNew();
+    void askForNewGame();
+    /// The dialog of the save codes (存档, cundang).
+    void showCundang();
+
+    /// Runs `next` unless a pending save code locks this device.
+    void checkId(std::function<void()> next);
+    void login(Then then);
+    /// Gives a player without an account a fresh save.
+    void initFirst();
+    void startGame();
+
+    Node* layout_ = nullptr;
+    Widget* startButton_ = nullptr;
+    bool ready_ = false;
+};
