@@ -124,6 +124,7 @@ void BaseZDScene::placeUnit(const std::shared_ptr<BBRole>& unit, Side side, int 
 void BaseZDScene::initRole(BBRole* unit) {
     // Only the body is mirrored, so that the signs on its holder stay readable.
     const NodePtr holder = create<Node>();
+    holder->addChild(create<Sprite>("ambient/shadow.png"));
     Node* body = holder->addChild(unit->createBody());
     if (unit->getTeamType() == Side::Own) body->setScaleX(-body->getScaleX());
     holder->setContentSize(body->getContentSize());

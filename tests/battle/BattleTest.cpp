@@ -1,0 +1,274 @@
+// The turn loop, the units and the controls, on the real screen.
+#include "battle/BattleSpeed.h"
+#include "battle/RoleHeadInfo.h"
+#include "battle/RoleMoveHead.h"
+#include "data/SkillTool.h"
+#include "framework/Counters.h"
+#include "framework/Sound.h"
+#include "items/CIcon.h"
+#include "items/Inventory.h"
+#include "tests/battle/LineUps.h"
+#include "tests/battle/WatchedBattle.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Hits for 1023 on a defence of 400, and does not fall.
+constexpr char Striker[] = "关羽:90000,1000,0,300:青龙斩";
+/// Never moves.
+constexpr char Dummy[] = "黄巾军:90000,0,400,-150";
+
+class BattleTest : public GameTest {
+protected:
+    void start(const LineUp& own, const LineUp& enemy) {
+        storeLineUps(own, enemy);
+        battle_ = WatchedBattle::start();
+    }
+    BBRole& own(int slot = 0) { return *battle_->getRole(Side::Own, slot); }
+    BBRole& enemy(int slot = 0) { return *battle_->getRole(Side::Enemy, slot); }
+    int souls(Side side) { return battle_->getArmy(side).souls.hunCount; }
+
+    void waitForTurnEnds(int count) {
+        waitUntil([=, this] { return battle_->getTurnCount() >= count - 1; }, 120, "the end of a turn");
+    }
+    void waitForStrike(const BBRole& unit) {
+        waitUntil([&unit] { return unit.isStriking(); }, 30, "a strike");
+    }
+    void expectEnd(bool win) {
+        waitUntil([this] { return !battle_->results.empty(); }, 120, "the end");
+        wait(5);
+        EXPECT_THAT(battle_->results, ElementsAre(win));
+    }
+    static void afflict(BBRole& unit, const char* state, int value = 0, int turns = 0, const char* clock = "") {
+        unit.beHurt({.value = value, .state = state, .stateType = clock, .stateTurn = turns});
+    }
+
+    WatchedBattle* battle_ = nullptr;
+};
+
+TEST_F(BattleTest, TheSidesStandAsTheirKeysSay) {
+    start({"", "", "关羽-2:100,1,1,1:0J乱刀,无此技,2J青龙斩:1"}, {"", "", "元宝:50,1,1,1"});
+    EXPECT_EQ(battle_->getRole(Side::Own, 0), nullptr);
+    EXPECT_EQ(own(2).getHeloSkill(), SkillTool::getInstance()->getSkill("青龙斩"));
+    EXPECT_TRUE(own(2).getIsJunShi());
+    EXPECT_EQ(enemy(2).getRoleName(), "郭嘉") << "a name that is no hero's";
+    EXPECT_EQ(enemy(2).getPosition(), Vec2(1048 - own(2).getPositionX(), own(2).getPositionY()));
+
+    for (const char* hero : {"0J黄盖", "4J吕布", "0J刘备", "3J张飞", "2J曹操", "2J孙权", "2J周瑜"}) addDaojuByName(hero, 1);
+    start({}, {Dummy});
+    EXPECT_EQ(battle_->getArmy(Side::Own).liveRoles.size(), 5u) << "without keys, the strongest five fight";
+    EXPECT_EQ(own(0).getRoleName(), "吕布");
+}
+
+TEST_F(BattleTest, TheFurthestMarkerActsAndTheEnemyWinsATie) {
+    // Current speeds 500, 200 and 200: a marker takes 45 frames, or 111.
+    start({"关羽:90000,1,0,50", "张飞:90000,1,0,350"}, {"黄巾军:90000,1,0,50"});
+    waitForTurnEnds(1);
+    EXPECT_EQ(textOf("AtlasLabel_1"), "0");
+    waitForTurnEnds(5);
+    EXPECT_THAT(battle_->turns, ElementsAre("张飞", "张飞", "黄巾军", "关羽", "张飞"));
+    // Of the bar's 8 segments, the own side has earned 2 + 2 + 1 + 2 + 2, and the enemy 1 + 1 + 2 + 1 + 1.
+    EXPECT_EQ(souls(Side::Own), 3);
+    EXPECT_EQ(souls(Side::Enemy), 0);
+}
+
+TEST_F(BattleTest, ASkillInterruptsAnAttackWhichThenStartsOver) {
+    start({Striker}, {Dummy});
+    waitForStrike(own());
+    battle_->setMyHunCount(12);
+    ASSERT_TRUE(battle_->doRoleHelloSkill(&own()));
+    EXPECT_FALSE(battle_->doRoleHelloSkill(&own())) << "one skill at a time";
+    EXPECT_EQ(souls(Side::Own), 10 - own().getSP());
+    wait(1.4f);
+    EXPECT_EQ(enemy().getAddHP(), 0);
+
+    waitForTurnEnds(1);
+    EXPECT_EQ(-enemy().getAddHP(), 1023 * own().getHeloSkill()->getHurtNum() / 100 + 1023);
+    EXPECT_EQ(battle_->turns.size(), 1u);
+    wait(0.3f);
+    EXPECT_EQ(textOf("ListView_10/Text_12"), std::to_string(own().getCD() - 1));
+    EXPECT_FALSE(own().getInfoHead()->getCouldPlaySkill());
+    EXPECT_NEAR(own().getPositionX(), own().getHome().targetPos.x, 0.01);
+}
+
+TEST_F(BattleTest, StrategistsOpenForFreeTheFasterFirstAndZhangJiaoBringsSouls) {
+    start({"关羽:90000,1000,0,10:青龙斩:1", "张角:90000,1,0,-150"}, {"黄巾军:90000,500,0,20:乱刀:1"});
+    waitForStrike(enemy());
+    EXPECT_EQ(enemy().getAddHP(), 0);
+    waitForStrike(own());
+    EXPECT_TRUE(battle_->turns.empty());
+    EXPECT_EQ(souls(Side::Own), 2);
+    EXPECT_EQ(own().getNowCD(true), 0);
+}
+
+TEST_F(BattleTest, PacketsTakeEffectOneAFrame) {
+    start({Striker}, {"黄巾军:1000,0,0,0"});
+    struct Case {
+        HurtStrut packet;
+        int hpAfter;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {{.value = 120, .attDouble = 2}, 760, "240"},
+        {{.value = 77}, 760, ""},  // A miss.
+        {{.value = 60, .state = "伤害溢出"}, 700, "伤害溢出"},
+        {{.value = -80}, 780, ":80"},
+        {{.value = 500, .state = hurtstate::Heal}, 1000, ":500"},
+    };
+    for (const Case& c : cases) enemy().beHurt(c.packet);
+    for (const Case& c : cases) {
+        step();
+        EXPECT_EQ(enemy().getNowHP(true), c.hpAfter);
+        EXPECT_TRUE(shows(c.shown)) << c.shown;
+    }
+
+    for (int i = 0; i < 3; ++i) enemy().beHurt({.value = 1000, .attDouble = 1});
+    expectEnd(true);
+    EXPECT_EQ(getCountByKey("击败"), 1);
+    EXPECT_EQ(getCountByKey("战斗胜利"), 1);
+    EXPECT_FALSE(isShown("ListView_10_0/Panel_2"));
+}
+
+TEST_F(BattleTest, ASealedUnitLosesOneTurnAndAHastenedOneGetsAhead) {
+    start({Striker, "张飞:90000,1000,0,250"}, {Dummy});
+    wait(0.5f);
+    afflict(own(0), "封印", 0, 1, buffclock::Actions);
+    afflict(own(1), buffname::Hasten, 20);
+    EXPECT_FLOAT_EQ(own(1).getMoveHead()->getPositionX(), 111);
+    afflict(own(0), buffname::Immunity);
+    waitForTurnEnds(2);
+    EXPECT_THAT(battle_->turns, ElementsAre("张飞", "关羽"));
+    EXPECT_EQ(enemy().getAddHP(), -1023);
+    waitForTurnEnds(4);
+    EXPECT_EQ(enemy().getAddHP(), -3 * 1023);
+}
+
+TEST_F(BattleTest, TurnsPassWhileEveryoneIsStunned) {
+    start({Striker}, {"黄巾军:3000,1,400,0"});
+    afflict(own(), "晕眩", 0, 6, buffclock::Turns);
+    afflict(enemy(), "睡眠", 0, 6, buffclock::Turns);
+    waitForTurnEnds(7);
+    EXPECT_EQ(battle_->turns.size(), 1u);
+    expectEnd(true);
+}
+
+TEST_F(BattleTest, AnActorThatIsHurtGoesOnAndOneThatDiesGivesWay) {
+    // From stepping up, through the wind-up, to after the blow; in an attack, and in a cut-in and its skill.
+    for (const bool casts : {false, true}) {
+        for (const int frames : {1, 12, 40, 92, 100, 150}) {
+            for (const int damage : {1, 90000}) {
+                SCOPED_TRACE(format("casts %d, frame %d, damage %d", casts, frames, damage));
+                start({Striker, "张飞:90000,1000,0,0"}, {"黄巾军:7000,0,400,-150"});
+                waitUntil([this] { return !battle_->turns.empty(); });
+                if (casts) battle_->doRoleHelloSkill(&own());
+                step(frames);
+                own().beHurt({.value = damage, .attDouble = 1});
+                expectEnd(true);
+            }
+        }
+    }
+}
+
+TEST_F(BattleTest, PoisonCanDecideTheFightAndAMutualWipeOutIsLost) {
+    start({Striker}, {Dummy});
+    afflict(enemy(), "中毒", 100, 1, buffclock::Turns);
+    expectEnd(true);
+    EXPECT_EQ(battle_->turns.size(), 1u);
+
+    start({"关羽:1,1000,0,0:火烧洛阳:1"}, {"黄巾军:1,0,0,0"});
+    expectEnd(false);
+    start({}, {});
+    expectEnd(false);
+}
+
+TEST_F(BattleTest, ALinkSharesBlowsUntilItRunsOut) {
+    start({Striker}, {"蔡瑁:90000,0,400,-150:铁索连舟:1", Dummy, Dummy});
+    waitForTurnEnds(1);
+    enemy().setIsAuto(false);
+    waitForTurnEnds(2);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(enemy(slot).getAddHP(), -341);
+    screenshot("battle/link");
+
+    waitForTurnEnds(enemy().getHeloSkill()->getStateTurn());
+    EXPECT_EQ(battle_->getArmy(Side::Enemy).teamBuffs.size(), 1u);
+    EXPECT_EQ(find("Panel_Down")->getChildrenCount(), 1);
+    waitForTurnEnds(enemy().getHeloSkill()->getStateTurn() + 1);
+    EXPECT_TRUE(battle_->getArmy(Side::Enemy).teamBuffs.empty());
+    wait(2);
+    EXPECT_EQ(find("Panel_Down")->getChildrenCount(), 0);
+}
+
+TEST_F(BattleTest, BuffEffectsShowUntilTheirBuffsAreCleansed) {
+    storeFiveAgainstFive();
+    battle_ = WatchedBattle::start();
+    battle_->isYDStop = true;
+    const std::array states{"晕眩", "睡眠", "封印", "灼烧", "中毒", "出血", "回春", "加攻", "减防", "减速"};
+    for (int i = 0; i < 10; ++i) {
+        BBRole& unit = i < 5 ? own(i) : enemy(i - 5);
+        afflict(unit, states[i], 0, 9);
+        unit.turnEnd();
+    }
+    wait(8);
+    screenshot("battle/buffs");
+    const auto effectsOn = [](BBRole& unit) { return widget(unit.getBody(), "upLayer")->getChildrenCount(); };
+    EXPECT_EQ(effectsOn(own(0)), 1);
+    EXPECT_EQ(own(0).getNowSD(true), 0);
+    afflict(own(0), "清除减益");
+    own(0).turnEnd();
+    EXPECT_EQ(effectsOn(own(0)), 0);
+    EXPECT_EQ(own(0).getNowSD(true), 300);
+
+    hold(enemy(2).getInfoHead()->getIcon()->getClickBtn());
+    screenshot("battle/detail");
+    EXPECT_TRUE(shows("攻击:  912/900"));
+    release();
+    EXPECT_FALSE(shows("攻击:"));
+}
+
+TEST_F(BattleTest, TheControlsPauseSpeedUpAndSilence) {
+    start({Striker}, {Dummy});
+    wait(1.5f);
+    tap("extNode/Button_1_0");
+    EXPECT_EQ(textOf("AtlasLabel_1_0AtlasLabel_1_0"), "2");
+    EXPECT_EQ(Director::get().getTimeScale(), 1.5f);
+    tap("extNode/Button_1_0");
+    EXPECT_EQ(AddSpeed.get(), 1) << "a new player has two steps";
+
+    tap("Button_1_1");
+    screenshot("battle/paused");
+    const int turn = battle_->getTurnCount();
+    tap("extNode/Button_1");
+    tap("CheckBox_1");
+    screenshot("battle/options");
+    tap("CheckBox_1_0");
+    EXPECT_FALSE(MusicOn.get() || EffectsOn.get());
+    tapAt({100, 400});
+    EXPECT_FALSE(isShown("Button_8_0"));
+    wait(10);
+    EXPECT_EQ(battle_->getTurnCount(), turn);
+    tap("extNode/Button_3");
+    waitForTurnEnds(turn + 3);
+}
+
+TEST_F(BattleTest, QuittingIsADefeatAndEveryThirdAsksForAdvice) {
+    for (const bool advice : {true, false, false, true}) {
+        ShowFightAdvice.set(false);
+        start({Striker}, {Dummy});
+        tap("Button_1_2");
+        EXPECT_TRUE(Director::get().isPaused());
+        if (!advice) {
+            tapText("取消");
+            waitForTurnEnds(1);
+            tap("Button_1_2");
+        }
+        tapText("退出");
+        battle_->setGameWin(true);
+        expectEnd(false);
+        EXPECT_EQ(ShowFightAdvice.get(), advice);
+    }
+    EXPECT_EQ(getCountByKey("战斗失败"), 4);
+}
+
+}  // namespace
