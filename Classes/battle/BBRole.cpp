@@ -1,7 +1,5 @@
 #include "battle/BBRole.h"
 
-#include <algorithm>
-
 #include "battle/FloatingText.h"
 #include "battle/RoleHeadInfo.h"
 #include "battle/RoleMoveHead.h"
@@ -176,7 +174,7 @@ void BBRole::updateBuff() {
 
 NodePtr BBRole::getRoleBattleNode() const {
     return createHeroPanel({
-        .icon = hero_->getIcon2(-1, "", true),
+        .icon = hero_->getIcon2(),
         .name = getRoleName(),
         .statLines = {format("血量:  %d/%d", getNowHP(true), getNowHP(false)),
                       format("攻击:  %d/%d", getNowAD(true), getNowAD(false)),

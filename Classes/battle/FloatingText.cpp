@@ -1,7 +1,5 @@
 #include "battle/FloatingText.h"
 
-#include <algorithm>
-
 #include "framework/Popup.h"
 
 namespace floating {
@@ -11,7 +9,17 @@ NodePtr createNumber(const std::string& text, std::string_view atlas) {
     return create<TextAtlas>(text, atlas, Size{27, 28}, '0');
 }
 
-void flash(const NodePtr& node, Vec2 position, float delay) {
+/// Over the field and its effects, but under the panels that a pause would otherwise leave a number hanging on.
+constexpr int NumberLayer = 80;
+
+/// Not always the running scene: the tutorial lays a battle over another screen.
+Node* sceneOf(const Node& unit) {
+    Node* above = unit.getParent();
+    while (above && !dynamic_cast<Scene*>(above)) above = above->getParent();
+    return above;
+}
+
+void flash(const NodePtr& node, const Node& unit, Vec2 position, float delay) {
     node->setOpacity(0);
     node->runAction(act::sequence({
         act::delay(delay),
@@ -20,13 +28,13 @@ void flash(const NodePtr& node, Vec2 position, float delay) {
         act::fadeOut(0.3f),
         act::removeSelf(),
     }));
-    popIn(node);
+    popIn(node, sceneOf(unit), NumberLayer);
     node->setPosition(position);
 }
 
 void flashInQueue(const NodePtr& node, const Node& unit, int queueLength, float shift = 0) {
     const Vec2 position = unit.convertToWorldSpace({0, queueLength % 10 * 45 + 83});
-    flash(node, position + Vec2{shift, 0}, static_cast<float>(queueLength) * 0.1f);
+    flash(node, unit, position + Vec2{shift, 0}, static_cast<float>(queueLength) * 0.1f);
 }
 
 void drift(Node& unit, std::string_view text, Color outline, Vec2 start, Vec2 way) {
@@ -56,7 +64,7 @@ void showHeal(const Node& unit, int amount) {
     // The atlas has the plus sign where ASCII has the colon.
     const NodePtr number = createNumber(format(":%d", amount), "ZhanDou/leitainum2.png");
     number->runAction(act::moveBy(1, {0, 40}));
-    flash(number, unit.convertToWorldSpace({0, 110}), 0);
+    flash(number, unit, unit.convertToWorldSpace({0, 110}), 0);
 }
 
 void showWord(Node& unit, std::string_view word, float height) {

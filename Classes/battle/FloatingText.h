@@ -9,7 +9,7 @@ namespace engine {
 class Node;
 }
 
-/// Numbers lie on the running scene, over everything. `queueLength` is the number of packets that the unit has yet to
+/// Numbers lie on the unit's scene, over the field. `queueLength` is the number of packets that the unit has yet to
 /// show, this one included: it staggers the numbers of one blow in height and in time.
 namespace floating {
 

@@ -27,8 +27,7 @@ bool RoleHeadInfo::init() {
     skillButton_->setSwallowTouches(false);
     setCouldDoSkill(false);
 
-    icon_ = widget(layout, "Node_1")->addChild(unit_.getRoleDaoju()->getIcon2(-1, "", true));
-    icon_->getNameText()->setVisible(false);
+    icon_ = widget(layout, "Node_1")->addChild(unit_.getRoleDaoju()->getIcon2());
     icon_->setScale(-1, 1);
 
     if (unit_.getTeamType() == Side::Enemy) {
