@@ -1,5 +1,7 @@
 #include "battle/BBRole.h"
 
+#include <algorithm>
+
 #include "battle/FloatingText.h"
 #include "battle/RoleHeadInfo.h"
 #include "battle/RoleMoveHead.h"
@@ -146,7 +148,7 @@ void BBRole::AttEnd() {
 }
 
 void BBRole::turnEnd() {
-    ++addCD_;
+    addCD_ = std::min(addCD_ + 1, getCD());
     tickBuffs(buffclock::Turns);
 }
 

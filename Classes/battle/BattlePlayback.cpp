@@ -1,6 +1,7 @@
 // Playing an action: judging it, stepping up, and turning the actor's animation events into effects and damage.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle/BaseZDScene.h"
 #include "battle/Judging.h"

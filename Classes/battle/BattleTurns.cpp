@@ -169,6 +169,8 @@ void BaseZDScene::afterAction(const ActionPtr& action) {
     if (action->isSkill()) {
         maskSprite_->setVisible(false);
         skillIdle_ = true;
+        // Another skill may follow at once, and must not find these units still above the mask.
+        for (BBRole* unit : allRoles_) unit->setLocalZOrder(unit->getHome().actorZOrder);
         // A unit that broke off its turn to cast goes straight on from where it stands.
         if (actor != nowRole_) actor->reshClear(StepSeconds);
     } else {

@@ -8,7 +8,7 @@
 #include "battle/HurtStrut.h"
 #include "data/BUFF.h"
 
-/// The buffs that the list does not act on.
+/// The buffs that act beyond a unit's stats, and so are the business of the unit or the scene.
 namespace buffname {
 inline constexpr char Immunity[] = "免疫";
 inline constexpr char Hasten[] = "增加行动条";

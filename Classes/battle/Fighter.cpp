@@ -1,6 +1,8 @@
 #include "battle/Fighter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "battle/Damage.h"
 #include "data/HeloSkill.h"

@@ -75,7 +75,7 @@ public:
 protected:
     Profile profile_;
     BuffEffects effects_;
-    int addCD_ = 0;  ///< Turns since the skill was cast.
+    int addCD_ = 0;  ///< Turns of the cooldown that have passed.
 
 private:
     int addHP_ = 0;
