@@ -56,7 +56,8 @@ TEST_F(BattleTest, TheSidesStandAsTheirKeysSay) {
     EXPECT_EQ(enemy(2).getRoleName(), "郭嘉") << "a name that is no hero's";
     EXPECT_EQ(enemy(2).getPosition(), Vec2(1048 - own(2).getPositionX(), own(2).getPositionY()));
 
-    for (const char* hero : {"0J黄盖", "4J吕布", "0J刘备", "3J张飞", "2J曹操", "2J孙权", "2J周瑜"}) addDaojuByName(hero, 1);
+    for (const char* hero : {"0J黄盖", "4J吕布", "0J刘备", "3J张飞", "2J曹操", "2J孙权", "2J周瑜"})
+        addDaojuByName(hero, 1);
     start({}, {Dummy});
     EXPECT_EQ(battle_->getArmy(Side::Own).liveRoles.size(), 5u) << "without keys, the strongest five fight";
     EXPECT_EQ(own(0).getRoleName(), "吕布");

@@ -60,7 +60,9 @@ TEST(Buffs, AddUpByName) {
              {{buff("晕眩", 0, 1)}, {.isYunXuan = true}, ""},
              {{buff("睡眠", 0, 1)}, {.isShuiMian = true}, ""},
              {{buff("封印", 1, 1), buff("链接", 9, 1)}, {.isXDFY = true}, ""},
-             {{buff("减攻", 1, 1, -1), buff("晕眩", 0, 1, -1), buff("加防", 4, 1), buff("清除减益", 0, 1)}, {.addDP = 4}, "2"},
+             {{buff("减攻", 1, 1, -1), buff("晕眩", 0, 1, -1), buff("加防", 4, 1), buff("清除减益", 0, 1)},
+              {.addDP = 4},
+              "2"},
              {{buff("减攻", 1, 1, -1), buff("加防", 4, 1), buff("清除增益", 0, 1, -1)}, {.addAD = -1}, "1"},
          }) {
         BuffList list;
@@ -161,7 +163,8 @@ protected:
                           s.name, s.targets, s.mode, s.hits, s.amount, s.key, s.state, s.stateTargets, s.stateAmount,
                           s.stateKey));
         units_[0] = Fighter({"a", "蜀", "男", {1000, 1000, 0, 50}, SkillTool::getInstance()->getSkill(s.name)});
-        const ZDAction action{.actionName = kind == ActionKind::Skill ? s.name : actionname::Attack, .actionKind = kind};
+        const ZDAction action{.actionName = kind == ActionKind::Skill ? s.name : actionname::Attack,
+                              .actionKind = kind};
         std::string text;
         for (const HurtStrut& packet : judgeAction(field_, units_[0], action).hurts) {
             text += format(" %c%s%d", (packet.teamType == Side::Own ? 'a' : 'A') + packet.teamIndex,
@@ -232,14 +235,19 @@ TEST_F(JudgingTest, SkillsDealTheirPacketsInOrder) {
              {{.state = "吸血", .stateTargets = "释放者", .stateAmount = 50}, "A1023 C1023 a吸血-1023"},
              {{.targets = "敌方吴国", .state = "伤害溢出", .stateTargets = "敌方前排", .stateAmount = 100},
               "C1023 A伤害溢出223 C伤害溢出0"},
-             {{.targets = "敌方吴国", .amount = 10, .state = "伤害溢出", .stateTargets = "敌方后排", .stateAmount = 100},
+             {{.targets = "敌方吴国",
+             .amount = 10,
+             .state = "伤害溢出",
+             .stateTargets = "敌方后排",
+             .stateAmount = 100},
               "C102 D伤害溢出0"},
              {{.name = "苦肉计"}, "a150 A1023 C1023"},
              {{.name = "起兵反曹"}, "A2046 C1023"},
          }) {
         EXPECT_EQ(judged(skill), packets);
     }
-    EXPECT_EQ(judged({.state = "减防", .stateAmount = 30, .stateKey = "防御力百分比"}, ActionKind::Turn), "C1023 C减防0");
+    EXPECT_EQ(judged({.state = "减防", .stateAmount = 30, .stateKey = "防御力百分比"}, ActionKind::Turn),
+              "C1023 C减防0");
 }
 
 TEST_F(JudgingTest, RandomHitsDrawATargetEach) {
@@ -252,8 +260,9 @@ TEST_F(JudgingTest, ALinkSharesTheDamageAndKeepsEverythingElse) {
     rollZeros();
     field_.enemy.linked = true;
     field_.enemy.alive.resize(3);
-    EXPECT_EQ(judged({.name = "苦肉计", .targets = "敌方吴国", .state = "吸血", .stateTargets = "释放者", .stateAmount = 10}),
-              "a150 A341 B341 C341 a吸血-102");
+    EXPECT_EQ(
+        judged({.name = "苦肉计", .targets = "敌方吴国", .state = "吸血", .stateTargets = "释放者", .stateAmount = 10}),
+        "a150 A341 B341 C341 a吸血-102");
     EXPECT_EQ(judged({.targets = "敌方魏国", .amount = 2, .key = "攻击力百分比", .state = "晕眩"}), "A1 B1 C1 A晕眩0");
 }
 

@@ -30,8 +30,10 @@ protected:
             if (oneIn(4)) continue;
             const std::string& hero = heroes[dice_() % heroes.size()]->getName();
             const std::string& skill = oneIn(8) ? "" : skills[dice_() % skills.size()].getSkillName();
-            const std::array stats{oneIn(30) ? 0 : between(1, 3000), between(400, 900), between(0, 250), between(0, 600)};
-            unit = format("%s:%d,%d,%d,%d:%s:%d", hero.c_str(), stats[0], stats[1], stats[2], stats[3], skill.c_str(), oneIn(6));
+            const std::array stats{oneIn(30) ? 0 : between(1, 3000), between(400, 900), between(0, 250),
+                                   between(0, 600)};
+            unit = format("%s:%d,%d,%d,%d:%s:%d", hero.c_str(), stats[0], stats[1], stats[2], stats[3], skill.c_str(),
+                          oneIn(6));
         }
         return side;
     }
