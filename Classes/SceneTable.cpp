@@ -7,6 +7,7 @@
 #include "heroes/Duiwu.h"
 #include "items/CangKu.h"
 #include "items/ShowItem.h"
+#include "online/CreateUserInfo.h"
 #include "online/LoginScene.h"
 #include "online/UpdateKey.h"
 #include "online/UpdateLayer.h"
@@ -82,6 +83,7 @@ std::vector<SceneEntry> sceneTable() {
         // The other modes.
 
         // The player among others.
+        overlay<CreateUserInfo>(scene::Profile),
     };
 }
 
