@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <atomic>
 
@@ -9,31 +8,13 @@
 #include "engine/store/SettingsStore.h"
 #include "tests/engine/WebFixture.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Zip.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using Tree = std::map<std::string, std::string>;
-
-struct Entry {
-    std::string name;
-    std::string content;
-    mode_t type = S_IFREG;
-};
-
-std::string zipOf(const std::vector<Entry>& entries) {
-    const TemporaryFolder folder;
-    const std::string path = folder / "package.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    for (const Entry& entry : entries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, 0);
-        zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (entry.type | 0644) << 16);
-    }
-    zip_close(archive);
-    return files::read(path).value();
-}
 
 class ResourceUpdaterTest : public WebFixture, public ResourceUpdater::Delegate {
 protected:
@@ -115,7 +96,7 @@ TEST_F(ResourceUpdaterTest, DownloadsOnlyAGreaterVersion) {
 }
 
 TEST_F(ResourceUpdaterTest, ABadPackageLeavesEverythingAsItWas) {
-    const auto after = [](const Entry& bad) { return zipOf({{"res/a.txt", "new"}, bad}); };
+    const auto after = [](const ZipEntry& bad) { return zipOf({{"res/a.txt", "new"}, bad}); };
     std::string corrupt = after({"b.txt", "marker"});
     corrupt[corrupt.find("b.txt") + 7] ^= 1;
     const struct {

@@ -1,0 +1,97 @@
+#include "data/DailyReset.h"
+#include "data/RoleTool.h"
+#include "data/TutorialFlags.h"
+#include "data/UserData.h"
+#include "framework/GameInfo.h"
+#include "items/Inventory.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using testing::IsEmpty;
+using Login = ColdStartTest;
+
+constexpr char Start[] = "Button";
+
+TEST_F(Login, AFirstStartMakesAnAccountThatARestartComesBackTo) {
+    launchToLogin();
+    screenshot("online/login");
+    EXPECT_FALSE(find<Button>("Button_0")->isEnabled());
+    EXPECT_FALSE(isShown("NewVersion"));
+    ASSERT_EQ(server().requests("loginAction").size(), 1u);
+    EXPECT_EQ(server().requests("loginAction")[0].values,
+              "isIos=1&productId=0&userId=-1&versionCode=218&playerLevel=1&moniqiType=0&isYueyu=0&ip=0.0.0.0");
+    EXPECT_EQ(server().requests("autoSaveAction").size(), 1u);
+    EXPECT_EQ(getDaojuCountByNmme(item::Silver), 30000);
+    EXPECT_EQ(getDaojuCountByNmme(item::MiddleSummonToken), 1);
+    EXPECT_TRUE(tutorial::ExplorationIsNew.get());
+    EXPECT_EQ(CurrentDate.get(), 20270309) << "the wipe for the new account must not lose the server's day";
+    const int id = getUserID();
+    addDaojuByName(item::Silver, 5);
+
+    launchToLogin();
+    EXPECT_TRUE(shows(format("ID:%d", id)));
+    EXPECT_EQ(getDaojuCountByNmme(item::Silver), 30005);
+}
+
+TEST_F(Login, WaitsForAServerThatHasGoneUntilARetryFindsIt) {
+    server().stop();
+    launchToLogin();
+    screenshot("online/login-offline");
+    tapText("重试");
+    EXPECT_TRUE(shows("联网失败"));
+    EXPECT_FALSE(isShown(Start));
+
+    server().start();
+    tapText("重试");
+    tutorial::StoryDue.set(false);
+    tap(Start);
+    EXPECT_EQ(NowScene.get(), scene::MainCity);
+    EXPECT_GT(getUserID(), 0);
+}
+
+TEST_F(Login, OnlyAnAcceptedLoginShowsTheStartButton) {
+    for (const std::string data : {R"({"isStopPlay":1,"notice":"停服维护","userId":7})", "{}"}) {
+        server().answer("loginAction", R"({"status":1000,"data":)" + data + "}");
+        launchToLogin();
+        EXPECT_EQ(shows("停服维护"), data != "{}");
+        EXPECT_FALSE(isShown(Start));
+        EXPECT_EQ(getUserID(), NoAccount);
+    }
+    EXPECT_THAT(server().requests("autoSaveAction"), IsEmpty());
+
+    server().heal();
+    server().fail("autoSaveAction");
+    launchToLogin();
+    EXPECT_TRUE(isShown(Start)) << "a failed upload keeps nobody out";
+}
+
+TEST_F(Login, ANewGameWipesTheSaveAndStartsByItselfOnceItHasAnAccount) {
+    enterGame();
+    addDaojuByName("2J关羽", 1);
+    const int oldId = getUserID();
+    launchToLogin();
+    tapText("新的游戏");
+    tapText("取消");
+    EXPECT_EQ(getUserID(), oldId);
+
+    server().fail("loginAction");
+    tapText("新的游戏");
+    tapText("新的开始");
+    EXPECT_FALSE(isShown(Start));
+    server().heal();
+    tapText("重试");
+    EXPECT_NE(NowScene.get(), scene::Login);
+    EXPECT_THAT(getUserID(), testing::AllOf(testing::Gt(0), testing::Ne(oldId)));
+    EXPECT_THAT(RoleTool::getInstance()->getHeloByType("关羽"), IsEmpty());
+}
+
+TEST_F(Login, QuitsAfterAConfirmation) {
+    launchToLogin();
+    tapText("退出游戏");
+    EXPECT_FALSE(Director::get().hasEnded());
+    tapText("确定");
+    EXPECT_TRUE(Director::get().hasEnded());
+}
+
+}  // namespace
