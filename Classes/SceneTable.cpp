@@ -63,13 +63,17 @@ SceneEntry supplyPopup(const char* name) {
 std::vector<SceneEntry> sceneTable() {
     return {
         // The way in.
-        overlay<UpdateLayer>(scene::Update), withMusic("denglu.mp3", fullScreen<LoginScene>(scene::Login)),
+        overlay<UpdateLayer>(scene::Update),
+        withMusic("denglu.mp3", fullScreen<LoginScene>(scene::Login)),
 
         // The town.
-        mainCity(), overlay<RenWu>(scene::Tasks),
+        mainCity(),
+        overlay<RenWu>(scene::Tasks),
 
         // The backpack, and where to get more.
-        fullScreen<CangKu>(scene::Backpack), supplyPopup(scene::SupplySilver), supplyPopup(scene::SupplyIngots),
+        fullScreen<CangKu>(scene::Backpack),
+        supplyPopup(scene::SupplySilver),
+        supplyPopup(scene::SupplyIngots),
         supplyPopup(scene::SupplyStamina),
 
         // Heroes.

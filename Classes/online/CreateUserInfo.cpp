@@ -160,7 +160,8 @@ void CreateUserInfo::sendRename(const std::string& name) {
         UserIcon.set(icon);
         updateSuccess();
     };
-    sendRequest(*this, request, renamed, [] { showDialog("改名失败"); }, WaitAndReport);
+    sendRequest(
+        *this, request, renamed, [] { showDialog("改名失败"); }, WaitAndReport);
 }
 
 void CreateUserInfo::updateSuccess() {

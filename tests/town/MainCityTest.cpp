@@ -36,11 +36,11 @@ TEST_F(MainCity, EveryButtonLeadsToItsSceneFromWhereTheTutorialPoints) {
     reachLevel(10);
     DailyGiftDue.set(false);
     const std::pair<const char*, Vec2> buttons[] = {
-        {scene::Tavern, {50, 310}},      {scene::Shop, {50, 435}},      {scene::Chapters, {998, 430}},
-        {scene::Exploration, {998, 340}}, {scene::Arena, {998, 150}},    {scene::Blacksmith, {570, 50}},
-        {scene::HeroList, {675, 50}},    {scene::Backpack, {790, 50}},  {scene::LineUp, {890, 60}},
-        {scene::Tasks, {770, 550}},      {scene::Tower, {998, 245}},    {scene::Rankings, {462, 50}},
-        {scene::SevenDays, {542, 550}},  {scene::SignIn, {884, 550}},   {scene::Events, {998, 550}},
+        {scene::Tavern, {50, 310}},       {scene::Shop, {50, 435}},     {scene::Chapters, {998, 430}},
+        {scene::Exploration, {998, 340}}, {scene::Arena, {998, 150}},   {scene::Blacksmith, {570, 50}},
+        {scene::HeroList, {675, 50}},     {scene::Backpack, {790, 50}}, {scene::LineUp, {890, 60}},
+        {scene::Tasks, {770, 550}},       {scene::Tower, {998, 245}},   {scene::Rankings, {462, 50}},
+        {scene::SevenDays, {542, 550}},   {scene::SignIn, {884, 550}},  {scene::Events, {998, 550}},
     };
     for (const auto& [name, point] : buttons) {
         open(scene::MainCity);
@@ -105,9 +105,9 @@ TEST_F(MainCity, RedDotsArriveOneByOneAndTheSevenDaysGoWhenNothingIsLeft) {
         bool dot, button;
     };
     FirstDay.set(20270330);
-    for (const Case& day : {Case{20270401, 2, true, true}, Case{20270401, 3, false, true},
-                            Case{20270405, 7, false, true}, Case{20270420, 6, true, true},
-                            Case{20270406, 7, false, false}}) {
+    for (const Case& day :
+         {Case{20270401, 2, true, true}, Case{20270401, 3, false, true}, Case{20270405, 7, false, true},
+          Case{20270420, 6, true, true}, Case{20270406, 7, false, false}}) {
         for (int i = 0; i < GiftDayCount; ++i) sevenDayClaimedKey(i).set(i < day.claimed);
         comeBackAt(StartTime + std::int64_t{daysBetween(20270309, day.today)} * 24 * Hour);
         wait(0.5f);
