@@ -1,12 +1,17 @@
 #include "SceneTable.h"
 
 #include "battle/FBBattleScene.h"
+#include "battle/RC_YQS.h"
 #include "framework/AppHooks.h"
 #include "framework/DongHuaTool.h"
 #include "framework/Ui.h"
 #include "heroes/Duiwu.h"
+#include "heroes/JiuGuanScene.h"
 #include "items/CangKu.h"
 #include "items/ShowItem.h"
+#include "modes/FBChoose.h"
+#include "modes/GQChoose.h"
+#include "modes/GQDesc.h"
 #include "online/CreateUserInfo.h"
 #include "online/LoginScene.h"
 #include "online/UpdateKey.h"
@@ -42,7 +47,7 @@ SceneEntry withMusic(const char* music, SceneEntry entry) {
     return entry;
 }
 
-[[maybe_unused]] SceneEntry inMode(BattleMode mode, SceneEntry entry) {
+SceneEntry inMode(BattleMode mode, SceneEntry entry) {
     entry.battleMode = mode;
     return entry;
 }
@@ -77,11 +82,16 @@ std::vector<SceneEntry> sceneTable() {
         supplyPopup(scene::SupplyStamina),
 
         // Heroes.
+        fullScreen<JiuGuanScene>(scene::Tavern),
         overlay<Duiwu>(scene::LineUp),
 
         // The forge.
 
         // The campaign.
+        inMode(BattleMode::Campaign, fullScreen<FBChoose>(scene::Chapters)),
+        fullScreen<GQChoose>(scene::Stages),
+        fullScreen<GQDesc>(scene::StageDetail),
+        fullScreen<RC_YQS>(scene::MoneyTreeBattle, [](RC_YQS& battle) { battle.setOnReturn(FBChoose::openDailyPage); }),
         withMusic("zhandou.mp3", fullScreen<FBBattleScene>(scene::StageBattle)),
 
         // The other modes.

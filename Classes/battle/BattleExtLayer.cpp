@@ -8,20 +8,6 @@
 #include "framework/ToastLayer.h"
 #include "framework/Ui.h"
 
-namespace {
-
-void highlightWhilePressed(Button* button) {
-    Node* highlight = widget(button, "Image_47");
-    highlight->setVisible(false);
-    button->setTouchListener([highlight](const Touch& touch) {
-        if (touch.phase == TouchPhase::Moved) return;
-        highlight->setVisible(touch.phase == TouchPhase::Began);
-        if (touch.phase == TouchPhase::Began) playPopIn(highlight);
-    });
-}
-
-}  // namespace
-
 bool BattleExtLayer::init() {
     layout_ = addChild(loadLayout("ZhanDou/BattleExtLayer.csb"));
     // The stored step applies from the start of the fight.
@@ -51,8 +37,8 @@ void BattleExtLayer::wireOptionsPanel() {
     onClick(layout_, "Button_1", [panel] { panel->setVisible(true); });
     onClick(panel, close);
     onClick(panel, "Button_3", close);
-    highlightWhilePressed(panel);
-    highlightWhilePressed(widget<Button>(layout_, "Button_1412"));
+    showHelpWhileHeld(layout_, "Button_8_0");
+    showHelpWhileHeld(layout_, "Button_1412");
 
     // This one hears every tap on the field, and must not make the guard drop the tap's real click.
     Button* anywhere = widget<Button>(layout_, "Button_7");
