@@ -159,7 +159,7 @@ void MainScene::check() {
     UserData::getInstance()->judeLevel();
     judeExp();
     checkNew();
-    showMealPanel(widget(layout_, "FileNode_1"));
+    showEvent();
     checkVersion();
     refillChallengeTokens();
 }
@@ -178,6 +178,10 @@ void MainScene::checkNew() {
                                       .add("zuanNum", getCountByKey(item::Ingots))
                                       .add("clientPrice", getCountByKey(item::VipPoints));
     sendRequest(*this, summary, [](const ServerReply&) {});
+}
+
+void MainScene::showEvent() {
+    showMealPanel(widget(layout_, "FileNode_1"));
 }
 
 void MainScene::checkVersion() {

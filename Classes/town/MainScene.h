@@ -26,6 +26,8 @@ private:
     void check();
     /// Starts the half-second tick and tells the server how the player stands.
     void checkNew();
+    /// Shows the meal of the hour.
+    void showEvent();
     /// Makes up to a save from an older version for what it has missed.
     void checkVersion();
     void showCompensation();
