@@ -113,7 +113,7 @@ TEST_F(RequestTest, TheLogUploadsWhenLargeAndKeepsWhatItHasNotSent) {
     settle();
     EXPECT_EQ(uploads().size(), 1u) << "unforced uploads keep ten seconds apart";
 
-    server().answer("autoSaveLogAction", R"({"status":1000})");
+    server().heal();
     writeLog("d", true);
     const std::string sent = log.getLogString();
     writeLog("迟到");

@@ -1,0 +1,5 @@
+// A player who is far into the game.
+#pragma once
+
+/// Raises the running game's player to level 45, with every hero, equipment of every kind and plenty of every item.
+void makePlayerRich();
