@@ -20,6 +20,7 @@
 #include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
+#include "modes/Campaign.h"
 #include "tests/content/Checks.h"
 
 namespace content {
@@ -132,26 +133,13 @@ TEST_F(Content, TheLaddersHaveEveryRung) {
     EXPECT_THAT(levelsOf(AdvancementStep), testing::ElementsAre(0, 1, 2, 3));
 }
 
-struct ChapterRow {
-    std::string stages;
-    int count = 0;
-
-    static ChapterRow read(TableRow& row) { return {row.text("_FB_SrcPath"), row.integer("_FB_MaxCeng")}; }
-};
-
-struct StageRow {
-    int stamina = 0;
-
-    static StageRow read(TableRow& row) { return {row.integer("_GQ_Tili")}; }
-};
-
 TEST_F(Content, ChaptersCountTheirStagesAndTheTutorialIsAffordable) {
-    const std::vector<ChapterRow>& chapters = table<ChapterRow>("FB_Set");
-    for (const ChapterRow& chapter : chapters) {
-        EXPECT_EQ(std::ssize(table<StageRow>(chapter.stages)), chapter.count) << chapter.stages;
+    const std::vector<campaign::Chapter>& chapters = campaign::chapters();
+    for (const campaign::Chapter& chapter : chapters) {
+        EXPECT_EQ(std::ssize(table<campaign::Stage>(chapter.stageTable)), chapter.stageCount) << chapter.stageTable;
     }
     int stamina = 0;
-    for (const int stage : {0, 1, 2, 3}) stamina += table<StageRow>(chapters.at(0).stages).at(stage).stamina;
+    for (const int stage : {0, 1, 2, 3}) stamina += table<campaign::Stage>(chapters.at(0).stageTable).at(stage).stamina;
     EXPECT_LE(stamina, 30) << "a new player has no more";
 }
 

@@ -53,6 +53,7 @@ TEST_F(Tavern, EachTokenHasItsOdds) {
 TEST_F(Tavern, DealsRowsOfFiveAndTakesNothingWhileTheLastCardTurns) {
     open(scene::Tavern);
     screenshot("heroes/tavern");
+    EXPECT_FALSE(widget<Text>(runningScene(), "HelpText")->overflows());
     const int before = heroCount();
     tap(Low);
     tap(Low);

@@ -136,6 +136,7 @@ TEST_F(Campaign, EveryStageFitsItsScreen) {
             EXPECT_FALSE(find<Text>("Text_22")->overflows()) << textOf("Text_22");
         }
     }
+    EXPECT_FALSE(widget<Text>(runningScene(), "HelpText")->overflows());
     screenshot("modes/stage-last");
 }
 
