@@ -48,7 +48,7 @@ BENCHMARK(SetUp)->Unit(benchmark::kMillisecond);
 void Memory(benchmark::State& state) {
     Arena game;
     const auto heapKilobytes = [&game] {
-        // The driver's own records grow with every line logged and every sound played.
+        // The driver's own records grow with every line logged, sound played and request sent.
         game.forgetHistory();
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;

@@ -103,10 +103,11 @@ public:
     /// Every line logged so far, and every sound started.
     const std::vector<std::string>& logLines() const { return logLines_; }
     const std::vector<std::string>& sounds() const { return sounds_; }
-    /// Frees both lists, for those who measure memory.
+    /// Frees both lists and the server's record of requests, for those who measure memory.
     void forgetHistory() {
         logLines_ = std::vector<std::string>();
         sounds_ = std::vector<std::string>();
+        server_->forgetRequests();
     }
     /// The resource faults since the last call. A GameTest fails on those that it has not taken.
     std::vector<std::string> takeResourceFaults() { return std::exchange(faults_, {}); }

@@ -46,6 +46,11 @@ std::vector<server::Request> TestServer::requests(std::string_view pathPart) con
     return matching;
 }
 
+void TestServer::forgetRequests() {
+    const std::lock_guard lock(mutex_);
+    requests_ = std::vector<server::Request>();
+}
+
 std::optional<server::Fault> TestServer::intercept(const server::Request& request) {
     const std::lock_guard lock(mutex_);
     requests_.push_back(request);

@@ -31,6 +31,7 @@ public:
 
     /// The requests so far whose path contains `pathPart`.
     std::vector<server::Request> requests(std::string_view pathPart) const;
+    void forgetRequests();
 
 private:
     std::optional<server::Fault> intercept(const server::Request& request);
