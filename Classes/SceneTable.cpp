@@ -16,9 +16,15 @@
 #include "online/LoginScene.h"
 #include "online/UpdateKey.h"
 #include "online/UpdateLayer.h"
+#include "town/EveryDayGive.h"
+#include "town/HuoDongCenter.h"
+#include "town/LoginSong.h"
 #include "town/MainScene.h"
 #include "town/RenWu.h"
+#include "town/ShenMiShop.h"
+#include "town/Shop.h"
 #include "town/TaskTool.h"
+#include "town/VipScene.h"
 
 namespace {
 
@@ -74,6 +80,12 @@ std::vector<SceneEntry> sceneTable() {
         // The town.
         mainCity(),
         overlay<RenWu>(scene::Tasks),
+        overlay<EveryDayGive>(scene::SignIn),
+        overlay<LoginSong>(scene::SevenDays),
+        overlay<HuoDongCenter>(scene::Events, [](HuoDongCenter& centre) { centre.initType(eventpage::Notice); }),
+        overlay<VipScene>(scene::Vip),
+        fullScreen<Shop>(scene::Shop, [](Shop& shop) { shop.initType("道具", {}); }),
+        fullScreen<ShenMiShop>(scene::MysteryShop),
 
         // The backpack, and where to get more.
         fullScreen<CangKu>(scene::Backpack),

@@ -60,7 +60,6 @@ void CScene::updateTime() {
     }
 }
 
-/// Refreshes the resource bar, on the screens whose layout has one.
 void CScene::checkMessage() {
     auto* bar = dynamic_cast<ScrollView*>(findByName("ListView_1001_1000_100"));
     if (!bar) return;

@@ -18,11 +18,12 @@ protected:
 
     /// Only the click guard's part of `init`, for a screen that runs no other timer.
     void startClickTick();
+    /// Refreshes the resource bar, on the screens whose layout has one.
+    void checkMessage();
 
 private:
     void updateServerTime();
     void updateTime();
-    void checkMessage();
 };
 
 /// A panel that is laid over the running screen. It has no timers.

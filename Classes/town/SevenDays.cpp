@@ -1,25 +1,13 @@
 #include "town/SevenDays.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "data/DailyReset.h"
 #include "engine/base/Format.h"
-
-namespace {
-
-std::chrono::sys_days toCalendarDay(int number) {
-    return std::chrono::year{number / 10000} / (number / 100 % 100) / (number % 100);
-}
-
-}  // namespace
+#include "framework/Calendar.h"
 
 StoredKey<bool> sevenDayClaimedKey(int dayIndex) {
     return {engine::format("7daysong_%d", dayIndex), false};
-}
-
-int daysBetween(int from, int to) {
-    return static_cast<int>((toCalendarDay(to) - toCalendarDay(from)).count());
 }
 
 int daysSinceFirstDay() {

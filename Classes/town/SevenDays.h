@@ -8,9 +8,6 @@ inline constexpr int GiftDayCount = 7;
 /// Whether the gift of that day, counted from 0, has been claimed.
 StoredKey<bool> sevenDayClaimedKey(int dayIndex);
 
-/// Calendar days from one day to another; negative when `to` is the earlier.
-int daysBetween(int from, int to);
-
 /// 0 on the player's first day, and also while the server's day is unknown.
 int daysSinceFirstDay();
 

@@ -3,8 +3,7 @@
 
 #include "framework/Clicks.h"
 #include "framework/Navigation.h"
-#include "items/CIcon.h"
-#include "items/Inventory.h"
+#include "town/RewardIcons.h"
 #include "town/Task.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr char ClaimButton[] = "Button_14_0_0_0";
 /// Leads to the task's scene, or says why there is nothing to do.
 constexpr char StateButton[] = "Button_14_0_0";
 constexpr Color InactiveOutline{77, 77, 77};
-constexpr float RewardSpacing = 84;
+constexpr IconRow RowIcons{.first = {0, 0}, .spacing = 84};
 
 void showInactive(Node* row, std::string_view state) {
     setShown(row, ClaimButton, false);
@@ -39,14 +38,6 @@ void showAction(Node* row, const Task& task) {
     })->setVisible(isDone);
 }
 
-void showRewards(Node* holder, const std::vector<GiveInfo>& rewards) {
-    for (const GiveInfo& reward : rewards) {
-        const Daoju* item = getDaojuByName(reward.name);
-        const float x = RewardSpacing * static_cast<float>(holder->getChildrenCount());
-        holder->addChild(item->getIcon2(reward.count, item->getDesc()))->setPosition({x, 0});
-    }
-}
-
 }  // namespace
 
 NodePtr Task::getNode() const {
@@ -58,6 +49,6 @@ NodePtr Task::getNode() const {
     setText(row, "Text_1_1", description);
     widget<LoadingBar>(row, "Progress")->setPercent(target > 0 ? 100.f * shownProgress / target : 100);
     showAction(row, *this);
-    showRewards(widget(row, "Node_5"), rewards);
+    showRewardIcons(widget(row, "Node_5"), rewards, RowIcons);
     return layout;
 }

@@ -34,9 +34,7 @@ TaskTool* TaskTool::getInstance() {
 std::vector<Task> TaskTool::getTasksByFile(const std::string& tableName, bool reset) const {
     const int level = getUserLevel();
     std::vector<Task> tasks;
-    for (const TaskTableRow& row : table<TaskTableRow>(tableName)) {
-        Task task = row.task;
-        task.tableName = tableName;
+    for (Task& task : getAllTasks(tableName)) {
         if (reset) task.restart();
         if (level < task.openLevel) continue;
         const auto place = task.isCouldGet() ? tasks.begin() : tasks.end();
@@ -48,4 +46,10 @@ std::vector<Task> TaskTool::getTasksByFile(const std::string& tableName, bool re
 std::vector<Task> TaskTool::getDayTasks(bool reset) const {
     if (reset) DailyTasksAreNew.set(true);
     return getTasksByFile(DailyTaskTable, reset);
+}
+
+std::vector<Task> TaskTool::getAllTasks(const std::string& tableName) const {
+    std::vector<Task> tasks;
+    for (const TaskTableRow& row : table<TaskTableRow>(tableName)) tasks.emplace_back(row.task).tableName = tableName;
+    return tasks;
 }

@@ -18,4 +18,6 @@ public:
     /// the others in the table's order. `reset` first restarts every task of the table, open or not.
     std::vector<Task> getTasksByFile(const std::string& tableName, bool reset = false) const;
     std::vector<Task> getDayTasks(bool reset = false) const;
+    /// Every task of a table, open or not, in the table's order.
+    std::vector<Task> getAllTasks(const std::string& tableName) const;
 };

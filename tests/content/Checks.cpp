@@ -65,6 +65,10 @@ void checkChests(const std::string& text) {
     }
 }
 
+void checkSignInReward(const std::string& text) {
+    for (const std::string& entry : splitByString(text, "/")) checkGives(entry.substr(entry.find(':') + 1));
+}
+
 void checkUnit(const std::string& text) {
     const RoleBattleString unit = RoleBattleString::parse(text);
     checkHero(unit.name);
@@ -95,9 +99,9 @@ void checkTalk(const std::string& text) {
 }
 
 void checkScene(const std::string& name) {
-    // TODO: Drop each of these once the scene table has it. The tasks lead there already.
-    for (const char* awaited : {scene::Chapters, scene::Tavern, scene::HeroList, scene::Shop, scene::Exploration,
-                                scene::Tower, scene::Arena}) {
+    // TODO: Drop each of these once the scene table has it. Tasks and events lead there already.
+    for (const char* awaited : {scene::Chapters, scene::Tavern, scene::HeroList, scene::Exploration, scene::Tower,
+                                scene::Arena, scene::WorldBoss, scene::HeroAttributes, scene::HeroDecomposition}) {
         if (name == awaited) return;
     }
     EXPECT_TRUE(findRow(getSceneTable(), &SceneEntry::name, name)) << "no screen is called " << name;

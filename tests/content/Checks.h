@@ -26,6 +26,8 @@ void checkDevelopmentCost(const std::string& text);
 void checkIcons(const std::string& text);
 /// "8:元宝*50,16:高级召唤令": rewards by star total.
 void checkChests(const std::string& text);
+/// "元宝*50", or the month's chests: "7:元宝*50,烤肉/15:高级召唤令".
+void checkSignInReward(const std::string& text);
 
 /// "张宝:2020,475,110,57:妖风".
 void checkUnit(const std::string& text);

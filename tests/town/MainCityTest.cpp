@@ -2,6 +2,7 @@
 #include "data/LineUp.h"
 #include "data/RoleTool.h"
 #include "data/UserData.h"
+#include "framework/Calendar.h"
 #include "framework/Counters.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
