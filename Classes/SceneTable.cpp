@@ -6,7 +6,11 @@
 #include "framework/DongHuaTool.h"
 #include "framework/Ui.h"
 #include "heroes/Duiwu.h"
+#include "heroes/HeloEquip.h"
+#include "heroes/HeloPan.h"
+#include "heroes/HeloYangCheng.h"
 #include "heroes/JiuGuanScene.h"
+#include "heroes/RoleEquip.h"
 #include "items/CangKu.h"
 #include "items/ShowItem.h"
 #include "modes/FBChoose.h"
@@ -96,6 +100,11 @@ std::vector<SceneEntry> sceneTable() {
         // Heroes.
         fullScreen<JiuGuanScene>(scene::Tavern),
         overlay<Duiwu>(scene::LineUp),
+        fullScreen<HeloPan>(scene::HeroList),
+        fullScreen<HeloPan>(scene::HeroListAlias),
+        fullScreen<HeloEquip>(scene::HeroEquipment),
+        fullScreen<HeloYangCheng>(scene::HeroDevelopment),
+        fullScreen<RoleEquip>(scene::HeroAttributes),
 
         // The forge.
 

@@ -6,7 +6,7 @@
 #include "items/ItemNames.h"
 
 DevelopmentRow DevelopmentRow::read(TableRow& row) {
-    return {row.text("Type"), row.integer("Level"), row.text("Mate")};
+    return {row.text("Type"), row.integer("Level"), row.text("Mate"), row.text("CostWJ"), row.text("Cost")};
 }
 
 std::vector<GiveInfo> DevelopmentRow::materialsFor(std::string_view heroName) const {

@@ -19,6 +19,9 @@ struct DevelopmentRow {
     int level = 0;
     /// A give string in which "本武将" stands for the hero's name.
     std::string mate;
+    /// Give strings of one line: the heroes (武将) that are consumed, written like `mate` or empty, and the price.
+    std::string costWJ;
+    std::string cost;
 
     static DevelopmentRow read(TableRow& row);
 

@@ -147,9 +147,10 @@ TEST_F(Hero, ListsFilterAndSortingLasts) {
 }
 
 TEST_F(Hero, ReturnsFourFifthsOfItsStarUps) {
-    writeTable("WJ_YangCheng", R"({"Type": "升星", "Level": 0, "Mate": "星月石*10,本武将碎片*1"},
-                                  {"Type": "进阶", "Level": 0, "Mate": "进阶石*10"},
-                                  {"Type": "升星", "Level": 1, "Mate": "星月石*20"})");
+    writeTable("WJ_YangCheng", R"(
+        {"Type": "升星", "Level": 0, "Mate": "星月石*10,本武将碎片*1", "CostWJ": "", "Cost": ""},
+        {"Type": "进阶", "Level": 0, "Mate": "进阶石*10", "CostWJ": "", "Cost": ""},
+        {"Type": "升星", "Level": 1, "Mate": "星月石*20", "CostWJ": "", "Cost": ""})");
     Role2* hero = doGetRole("关羽", 2);
     EXPECT_THAT(hero->getGivesByLevel(-1), IsEmpty());
     hero->getRoleData()->star = 1;
