@@ -2,6 +2,7 @@
 #include "framework/Text.h"
 #include "framework/ToastLayer.h"
 #include "heroes/Duiwu.h"
+#include "heroes/HeroWidgets.h"
 
 namespace {
 
@@ -52,15 +53,8 @@ void Duiwu::choosePreset(int preset) {
 }
 
 void Duiwu::wireNameField() {
-    auto* field = widget<TextField>(layout_, "TextField_now_1");
-    Node* frame = widget(layout_, "shurukuang_now_1");
-    field->setEventListener([this, field, frame](engine::FieldEvent event) {
-        if (event == engine::FieldEvent::Attach) field->setString(name_->getString());
-        name_->setString(field->getString());
-        frame->setVisible(event != engine::FieldEvent::Detach);
-        // The field lies over the name, which presets and slots change behind its back.
-        if (event == engine::FieldEvent::Detach) field->setString("");
-    });
+    editInPlace(name_, widget<TextField>(layout_, "TextField_now_1"),
+                [this](bool typing) { setShown(layout_, "shurukuang_now_1", typing); });
 }
 
 void Duiwu::doSave() {

@@ -47,6 +47,16 @@ void showWornPieces(Node* root, Role2& hero, const std::function<void(const std:
     }
 }
 
+void editInPlace(Text* name, TextField* field, std::function<void(bool)> onEvent) {
+    field->setEventListener([name, field, onEvent = std::move(onEvent)](engine::FieldEvent event) {
+        if (event == engine::FieldEvent::Attach) field->setString(name->getString());
+        name->setString(field->getString());
+        // At rest only the name shows, which the screen may change behind the field's back.
+        if (event == engine::FieldEvent::Detach) field->setString("");
+        onEvent(event != engine::FieldEvent::Detach);
+    });
+}
+
 void returnToHeroList(Node& screen) {
     screen.scheduleOnce("returnToHeroList", 0, [] { GoToScene(scene::HeroList); });
 }

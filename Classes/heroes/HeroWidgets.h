@@ -26,6 +26,9 @@ void showHeroHeader(Node* layout, const Role2& hero, const BattleData& stats);
 void showWornPieces(Node* root, Role2& hero, const std::function<void(const std::string& type)>& onSlotTap,
                     const std::function<void()>& onTakenOff);
 
+/// Lets a field that lies over a name edit it in place. `onEvent` hears whether the player is still typing.
+void editInPlace(Text* name, TextField* field, std::function<void(bool typing)> onEvent);
+
 /// For a screen that finds no hero to show, while it is being built.
 void returnToHeroList(Node& screen);
 

@@ -53,19 +53,11 @@ void PresetPanel::addEntry(int preset) {
 }
 
 void PresetPanel::wireNameField(Node* entry, int preset) {
-    auto* field = widget<TextField>(entry, "TextField_1");
     auto* name = widget<Text>(entry, "Text_1_0");
-    field->setEventListener([=, this](engine::FieldEvent event) {
-        if (event == engine::FieldEvent::Attach) field->setString(name->getString());
-        name->setString(field->getString());
-
-        const bool typing = event != engine::FieldEvent::Detach;
+    editInPlace(name, widget<TextField>(entry, "TextField_1"), [=, this](bool typing) {
         setShown(entry, "shurukuang_1", typing);
         setShown(this, "Button_30", typing);
-        if (typing) return;
-        presetNameKey(preset).set(name->getString());
-        // The field lies over the name, and would show it twice.
-        field->setString("");
+        if (!typing) presetNameKey(preset).set(name->getString());
     });
 }
 
