@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/net/HttpClient.h"
+#include "framework/AppHooks.h"
 #include "framework/CScene.h"
 #include "framework/GameInfo.h"
 #include "online/LoginScene.h"
@@ -58,6 +59,7 @@ GameDriver::GameDriver() {
 
 GameDriver::~GameDriver() {
     quit();
+    appHooks() = {};
     engine::setLogSink({});
     engine::setDeviceClock({});
     engine::setRandomSource({});
