@@ -1,5 +1,5 @@
 #include "data/DailyReset.h"
-#include "data/UserData.h"
+#include "data/Role2.h"
 #include "framework/Counters.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
@@ -101,6 +101,7 @@ TEST_F(Events, EveryShippedPageOpensAndOneLeadsToTheScreensWithoutAButton) {
 
     tap("Button_29");
     EXPECT_EQ(screen::findOfType<HuoDongCenter>(), nullptr);
+    doGetRole("黄盖", 2);
     const std::pair<const char*, const char*> ways[] = {{"讨伐世界Boss", scene::WorldBoss},
                                                         {"检阅武将", scene::HeroAttributes},
                                                         {"武将分解与重生", scene::HeroDecomposition}};
