@@ -2,6 +2,8 @@
 
 #include "battle/FBBattleScene.h"
 #include "battle/RC_YQS.h"
+#include "forge/RoleFenJie.h"
+#include "forge/TieJiangPuScene.h"
 #include "framework/AppHooks.h"
 #include "framework/DongHuaTool.h"
 #include "framework/Ui.h"
@@ -107,6 +109,8 @@ std::vector<SceneEntry> sceneTable() {
         fullScreen<RoleEquip>(scene::HeroAttributes),
 
         // The forge.
+        fullScreen<TieJiangPuScene>(scene::Blacksmith),
+        fullScreen<RoleFenJie>(scene::HeroDecomposition),
 
         // The campaign.
         inMode(BattleMode::Campaign, fullScreen<FBChoose>(scene::Chapters)),

@@ -20,10 +20,8 @@ constexpr Color FilledSocketColor{255, 233, 130};
 /// By quality. Higher ones keep the layout's colour.
 constexpr std::array<Color, 4> NameColors{{{255, 255, 255}, {40, 210, 40}, {40, 150, 240}, {208, 50, 208}}};
 
-/// Gems of one colour share the hundreds of their ids.
 NodePtr createSocketLine(const Daoju_Baoshi* gem) {
-    const int picture = gem ? gem->getDaojuID() / 100 : 0;
-    auto socket = create<ImageView>(format("RoleInfo/baoshikong%d.png", picture));
+    auto socket = create<ImageView>(socketPicture(gem));
     Text* text = socket->addChild(gem ? createPanelLine(gem->getAttrDesc(), 25, FilledSocketColor)
                                       : createPanelLine("可镶嵌", 25, EmptySocketColor));
     text->setAnchorPoint({});

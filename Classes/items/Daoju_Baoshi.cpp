@@ -28,3 +28,8 @@ std::string Daoju_Baoshi::getAttrDesc() const {
     }
     return {};
 }
+
+std::string socketPicture(const Daoju_Baoshi* gem) {
+    // Gems of one colour share the hundreds of their ids.
+    return engine::format("RoleInfo/baoshikong%d.png", gem ? gem->getDaojuID() / 100 : 0);
+}

@@ -27,3 +27,6 @@ private:
     std::string doUser_;
     BattleData attr_;
 };
+
+/// The picture of a socket with that gem in it, or of an empty one for null.
+std::string socketPicture(const Daoju_Baoshi* gem);

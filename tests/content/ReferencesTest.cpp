@@ -42,6 +42,7 @@ const std::map<std::string, Check> Columns = {
     {"WJ_YangCheng.Mate", checkDevelopmentCost},
     {"WJ_YangCheng.CostWJ", checkDevelopmentCost},
     {"WJ_EveryDayGive.Mate", checkSignInReward},
+    {"WJ_HeCheng.TypeLevel", checkItem},
     {"HuoDong_Set.DataSrc", checkTable},
     {"_CostName", checkItem},
     {"GoTo", checkScene},
