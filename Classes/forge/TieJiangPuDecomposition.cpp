@@ -30,7 +30,7 @@ void TieJiangPuScene::initFJ() {
 }
 
 void TieJiangPuScene::toggleForDecomposition(Node* row, Equip2* piece) {
-    showEquipmentDetail(pageNode_, *piece);
+    showFJDesc(*piece);
     const bool wasSelected = std::erase(fjList_, piece) > 0;
     if (!wasSelected && std::ssize(fjList_) == MostAtOnce) {
         showMessage("一次最多分解6个装备", 1);
@@ -41,14 +41,16 @@ void TieJiangPuScene::toggleForDecomposition(Node* row, Equip2* piece) {
     initFJChoose();
 }
 
+void TieJiangPuScene::showFJDesc(const Equip2& piece) {
+    showEquipmentDetail(pageNode_, piece);
+}
+
 void TieJiangPuScene::initFJChoose() {
     Node* strip = widget(pageNode_, "ListView_117");
     strip->removeAllChildren();
     for (Equip2* piece : fjList_) {
         // Unguarded, because the icon's own handler hears the same tap first and closes the guard.
-        addStripCell(strip, piece->getIcon2())->setClickListener([this, piece] {
-            showEquipmentDetail(pageNode_, *piece);
-        });
+        addStripCell(strip, piece->getIcon2())->setClickListener([this, piece] { showFJDesc(*piece); });
     }
 }
 

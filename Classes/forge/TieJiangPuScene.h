@@ -67,6 +67,7 @@ private:
 
     // TieJiangPuDecomposition.cpp
     void toggleForDecomposition(Node* row, Equip2* piece);
+    void showFJDesc(const Equip2& piece);
     void initFJChoose();
     void doFenJie();
 

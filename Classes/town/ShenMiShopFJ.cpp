@@ -1,13 +1,9 @@
 // The mystery shop's page for decomposing (分解) heroes.
 #include <algorithm>
-#include <array>
 
-#include "data/Quality.h"
+#include "data/HeroDecomposition.h"
 #include "data/RoleTool.h"
-#include "framework/SaveBatch.h"
 #include "items/CIcon.h"
-#include "items/Daoju_Role.h"
-#include "items/GiveTool.h"
 #include "town/ShenMiShop.h"
 
 namespace {
@@ -15,26 +11,7 @@ namespace {
 constexpr char QualityBoxes[] = "Image_1_12";
 constexpr char CandidateStrip[] = "ScrollView_6";
 
-constexpr int HeroesToKeep = 5;
-constexpr int MostAtOnce = 10;
-constexpr std::array<int, HighestLabel + 1> FragmentsByLabel{1, 3, 5, 8, 15};
-constexpr std::array<int, HighestLabel + 1> BeadsByLabel{3, 10, 30, 80, 150};
-
-int beadsFor(const std::vector<Role2*>& heroes) {
-    int beads = 0;
-    for (const Role2* hero : heroes) beads += BeadsByLabel.at(hero->getLabel());
-    return beads;
-}
-
-std::vector<GiveInfo> yieldOf(const std::vector<Role2*>& heroes) {
-    std::vector<GiveInfo> yield;
-    for (const Role2* hero : heroes) {
-        for (const GiveInfo& material : hero->getGivesByLevel()) yield.push_back(material);
-        yield.emplace_back(hero->getDaoju()->getFragmentName(), FragmentsByLabel.at(hero->getLabel()));
-    }
-    yield.emplace_back(item::SoulBeads, beadsFor(heroes));
-    return yield;
-}
+constexpr HeroDecomposition Terms{.beadsByLabel = {3, 10, 30, 80, 150}, .refundsStarUps = true};
 
 Vec2 placeOfCard(int index) {
     constexpr int Columns = 5;
@@ -87,9 +64,9 @@ void ShenMiShop::listCandidates() {
 
 void ShenMiShop::choose(Role2* hero) {
     if (isAmong(selection_, hero->getObjectID())) return;
-    if (std::ssize(candidates_) - std::ssize(selection_) <= HeroesToKeep) {
+    if (std::ssize(candidates_) - std::ssize(selection_) <= HeroDecomposition::HeroesToKeep) {
         showMessage("最少保留5个武将", 1);
-    } else if (std::ssize(selection_) == MostAtOnce) {
+    } else if (std::ssize(selection_) == HeroDecomposition::MostAtOnce) {
         showMessage("一次最多分解10个武将", 1);
     } else {
         selection_.push_back(hero);
@@ -98,7 +75,8 @@ void ShenMiShop::choose(Role2* hero) {
 }
 
 void ShenMiShop::chooseAutomatically() {
-    for (int index = 0; index < MostAtOnce && index < std::ssize(candidates_); ++index) choose(candidates_[index]);
+    for (int index = 0; index < HeroDecomposition::MostAtOnce && index < std::ssize(candidates_); ++index)
+        choose(candidates_[index]);
 }
 
 void ShenMiShop::deleteRoleByID(int objectID) {
@@ -122,14 +100,11 @@ void ShenMiShop::showSelection() {
         area->addChild(card);
     }
     setShown(rootNode_, "Text_404", selection_.empty());
-    setText(page_, "Text_4_0_0", beadsFor(selection_));
+    setText(page_, "Text_4_0_0", Terms.beadsFor(selection_));
 }
 
 void ShenMiShop::decompose() {
     if (selection_.empty()) return;
-    const SaveBatch together;
-    const std::vector<GiveInfo> yield = yieldOf(selection_);
-    for (Role2* hero : selection_) hero->deleteData();
-    GiveTool::showGive(yield);
+    Terms.decompose(selection_);
     initFJ();
 }

@@ -32,7 +32,8 @@ TEST_F(HeroDecompositionTest, HeroesBecomeFragmentsAndBeadsButFiveAreKept) {
     doGetRole("张飞", 0);
     for (int count = 0; count < 5; ++count) doGetRole("黄盖", 2);
     addDaojuByName("砍柴刀", 1);
-    armed->putOnEquip2(Equip2Tool::getInstance()->getEquipByType(itemtype::Weapon).front());
+    Equip2* weapon = Equip2Tool::getInstance()->getEquipByType(itemtype::Weapon).front();
+    armed->putOnEquip2(weapon);
     open(scene::HeroDecomposition);
     screenshot("forge/heroes-empty");
     EXPECT_FALSE(shows("关羽")) << "the best qualities start unticked";
@@ -49,12 +50,14 @@ TEST_F(HeroDecompositionTest, HeroesBecomeFragmentsAndBeadsButFiveAreKept) {
     EXPECT_TRUE(shows("至少需要保留五个武将"));
     tap(Decompose);
     EXPECT_EQ(textOf("Text_4_0_0_0"), "x203");
+    EXPECT_EQ(weapon->getPutRole(), nullptr);
+    heroes().front()->putOnEquip2(weapon);
 
     enterGame();
-    EXPECT_THAT(heroes(), SizeIs(5));
+    ASSERT_THAT(heroes(), SizeIs(5)) << "passing the weapon on does not bring its old wearer back";
+    EXPECT_NE(heroes().front()->getEquip2(0), nullptr);
     EXPECT_EQ(getDaojuCountByNmme("关羽碎片"), 15);
     EXPECT_EQ(getDaojuCountByNmme("张飞碎片"), 1);
-    EXPECT_EQ(Equip2Tool::getInstance()->getEquipByType(itemtype::Weapon).at(0)->getPutRole(), nullptr);
 }
 
 TEST_F(HeroDecompositionTest, AutomaticChoiceTakesTenAtMostAndLeavesFiveOfThoseListed) {
