@@ -4,6 +4,7 @@
 #include "battle/RC_YQS.h"
 #include "forge/RoleFenJie.h"
 #include "forge/TieJiangPuScene.h"
+#include "battle/TanSuoBattleScene.h"
 #include "framework/AppHooks.h"
 #include "framework/DongHuaTool.h"
 #include "framework/Ui.h"
@@ -18,6 +19,7 @@
 #include "modes/FBChoose.h"
 #include "modes/GQChoose.h"
 #include "modes/GQDesc.h"
+#include "modes/TanSuo.h"
 #include "online/CreateUserInfo.h"
 #include "online/LoginScene.h"
 #include "online/UpdateKey.h"
@@ -71,6 +73,12 @@ SceneEntry mainCity() {
             }};
 }
 
+void resumeExplorationAfter(TanSuoBattleScene& battle) {
+    battle.setOnReturn([](Node& screen, bool win) {
+        if (auto* exploration = dynamic_cast<TanSuo*>(&screen)) exploration->battleIsWin(win);
+    });
+}
+
 SceneEntry supplyPopup(const char* name) {
     return {name, SceneEntry::Mode::Overlay, [name] { return ShowItem::showItme(name); }};
 }
@@ -120,6 +128,8 @@ std::vector<SceneEntry> sceneTable() {
         withMusic("zhandou.mp3", fullScreen<FBBattleScene>(scene::StageBattle)),
 
         // The other modes.
+        inMode(BattleMode::Exploration, fullScreen<TanSuo>(scene::Exploration)),
+        withMusic("zhandou.mp3", fullScreen<TanSuoBattleScene>(scene::ExplorationBattle, resumeExplorationAfter)),
 
         // The player among others.
         overlay<CreateUserInfo>(scene::Profile),

@@ -122,3 +122,15 @@ std::vector<std::shared_ptr<CIcon>> getIcons(std::string_view list) {
     }
     return icons;
 }
+
+void layOutIcons(ScrollView& strip, const std::vector<std::shared_ptr<CIcon>>& icons, Vec2 first, float step,
+                 float scale) {
+    strip.removeAllChildren();
+    Vec2 place = first;
+    for (const std::shared_ptr<CIcon>& icon : icons) {
+        strip.addChild(icon)->setPosition(place);
+        icon->setScale(scale);
+        place.x += step;
+    }
+    strip.setInnerContainerSize({place.x - step + first.x, 0});
+}

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class ImageView;
+class ScrollView;
 class Text;
 }  // namespace engine
 class Daoju;
@@ -68,3 +69,7 @@ private:
 /// Icons for a list of possible rewards: item names joined by ",", each with an optional ":tip". Holding one shows the
 /// tip, or else the item's description.
 std::vector<std::shared_ptr<CIcon>> getIcons(std::string_view list);
+
+/// Replaces the content of a horizontal strip by the icons, `step` apart from the place of the first.
+void layOutIcons(engine::ScrollView& strip, const std::vector<std::shared_ptr<CIcon>>& icons, engine::Vec2 first,
+                 float step, float scale);

@@ -60,14 +60,7 @@ bool GQDesc::init() {
 }
 
 void GQDesc::showRewards() {
-    auto* view = widget<ScrollView>(layout_, "ScrollView_1_0");
-    int x = 50;
-    for (const std::shared_ptr<CIcon>& icon : getIcons(stage_->rewardIcons)) {
-        view->addChild(icon)->setPosition({x, 30});
-        icon->setScale(IconScale);
-        x += 80;
-    }
-    view->setInnerContainerSize({x - 30, 0});
+    layOutIcons(*widget<ScrollView>(layout_, "ScrollView_1_0"), getIcons(stage_->rewardIcons), {50, 30}, 80, IconScale);
 }
 
 void GQDesc::showEnemies() {

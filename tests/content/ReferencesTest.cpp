@@ -54,6 +54,8 @@ const std::map<std::string, Check> Columns = {
     {"_GQ_SrcPath", checkTable},
     {"_GQ_GetIcons", checkIcons},
     {"_GQ_Enemy", checkIcons},
+    {"_costDaoju", checkItem},
+    {"_turnMonsters", checkIcons},
     {"StartTalk", checkTalk},
     {"MyWinTalk", checkTalk},
     {"MyLoseTalk", checkTalk},

@@ -172,3 +172,7 @@ void GameDriver::screenshot(std::string_view name) {
 void GameDriver::giveUp(const std::string& reason) const {
     throw std::runtime_error(reason + "\n  on " + NowScene.get() + ", which shows: " + screen::allText());
 }
+
+void GameDriver::giveUpOnClass(std::string_view path) const {
+    giveUp(std::string(path) + " is of another class");
+}

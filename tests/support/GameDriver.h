@@ -90,7 +90,7 @@ public:
     template <typename T = Node>
     T* find(std::string_view path) {
         T* node = dynamic_cast<T*>(findNode(path));
-        if (!node) giveUp(std::string(path) + " is of another class");
+        if (!node) giveUpOnClass(path);
         return node;
     }
     bool isShown(std::string_view path) const { return !screen::findAll(path).empty(); }
@@ -114,6 +114,7 @@ public:
 
 private:
     [[noreturn]] void giveUp(const std::string& reason) const;
+    [[noreturn]] void giveUpOnClass(std::string_view path) const;
     Node* findNode(std::string_view path);
     Node* reach(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
     void tapReached(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
