@@ -1,6 +1,7 @@
 #include "SceneTable.h"
 
 #include "battle/FBBattleScene.h"
+#include "battle/LTZDScene.h"
 #include "battle/RC_YQS.h"
 #include "forge/RoleFenJie.h"
 #include "forge/TieJiangPuScene.h"
@@ -21,9 +22,12 @@
 #include "modes/GQDesc.h"
 #include "modes/TanSuo.h"
 #include "online/CreateUserInfo.h"
+#include "online/LeiTaiChoose.h"
 #include "online/LoginScene.h"
+#include "online/RankScene.h"
 #include "online/UpdateKey.h"
 #include "online/UpdateLayer.h"
+#include "online/YouJianScene.h"
 #include "town/EveryDayGive.h"
 #include "town/HuoDongCenter.h"
 #include "town/LoginSong.h"
@@ -133,6 +137,11 @@ std::vector<SceneEntry> sceneTable() {
 
         // The player among others.
         overlay<CreateUserInfo>(scene::Profile),
+        overlay<RankScene>(scene::Rankings),
+        inMode(BattleMode::Arena, overlay<LeiTaiChoose>(scene::Arena)),
+        withMusic("zhandou.mp3", fullScreen<LTZDScene>(scene::ArenaBattle)),
+        fullScreen<YouJianScene>(scene::Mail),
+        fullScreen<YouJianScene>(scene::BattleReports, [](YouJianScene& mailbox) { mailbox.initZhanBao(); }),
     };
 }
 
@@ -143,6 +152,7 @@ void connectFeatures() {
 
     AppHooks& hooks = appHooks();
     hooks = {};
+    hooks.createMailbox = YouJianScene::create;
     hooks.uploadSave = UpdateKey::autoUpLoad;
     hooks.restartDailyTasks = [] { TaskTool::getInstance()->getDayTasks(true); };
 }
