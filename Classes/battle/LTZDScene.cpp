@@ -78,7 +78,10 @@ Node* LTZDScene::gameWin(bool win) {
 
     const SaveBatch together;
     addCountByKey(FightsEnded, 1);
-    showSpoils(GiveTool::getGiveFileByKey((win ? Victory : Defeat).rewardSet, getLeitaiGiveCount()), true);
+    const char* rewardSet = (win ? Victory : Defeat).rewardSet;
+    Node* spoils = showSpoils(GiveTool::getGiveFileByKey(rewardSet, getLeitaiGiveCount()), true);
+    // Both stay for good, so they must not cover the notice of a request that fails.
+    for (Node* popup : {banner, spoils}) popup->setLocalZOrder(NetworkNoticeLayer - 1);
     sendResult(win, panel);
     return banner;
 }

@@ -15,6 +15,8 @@ void playStageStars(Node& panel, int stars) {
     playClip(panel, stars >= 3 ? "There" : stars == 2 ? "Two" : "One");
 }
 
-void showSpoils(const std::vector<GiveInfo>& rewards, bool merge) {
-    setShown(GiveTool::showGive(rewards, {}, merge).get(), "Button_1", false);
+Node* showSpoils(const std::vector<GiveInfo>& rewards, bool merge) {
+    Node* popup = GiveTool::showGive(rewards, {}, merge).get();
+    setShown(popup, "Button_1", false);
+    return popup;
 }

@@ -17,5 +17,5 @@ engine::Node* addStageResult(engine::Node& banner, bool win, int experience = 0)
 /// Has that many of the panel's three stars fall into place. Without this, all three are lit.
 void playStageStars(engine::Node& panel, int stars);
 
-/// Grants the rewards and shows them over the result panel, without a button of their own.
-void showSpoils(const std::vector<GiveInfo>& rewards, bool merge);
+/// Grants the rewards and shows them over the result panel, in a popup without a button, which it returns.
+engine::Node* showSpoils(const std::vector<GiveInfo>& rewards, bool merge);

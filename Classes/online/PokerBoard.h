@@ -13,7 +13,8 @@ class PokerBoard : public CLayer {
 public:
     static constexpr int CardCount = 5;
 
-    /// Lays the first five rewards out face up; there must be that many. The one at `grantIndex` is granted at the pick.
+    /// Lays the first five rewards out face up; there must be that many. The one at `grantIndex` is granted at the
+    /// pick.
     void setReward(const std::vector<GiveInfo>& rewards, int grantIndex);
 
 private:

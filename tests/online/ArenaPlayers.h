@@ -13,8 +13,8 @@
 
 class ArenaPlayers : public GameTest {
 protected:
-    /// Level 10, with three tokens and these heroes in the arena team, the first as its strategist. An empty name leaves
-    /// a gap.
+    /// Level 10, with three tokens and these heroes in the arena team, the first as its strategist. An empty name
+    /// leaves a gap.
     static void joinArena(const std::vector<std::string>& heroes, int quality) {
         setDaojuByName(item::Level, 10);
         setDaojuByName(item::ChallengeToken, 3);

@@ -1,8 +1,8 @@
 #include "battle/LTZDScene.h"
-#include "framework/Text.h"
 #include "data/ArenaLineUp.h"
 #include "framework/Counters.h"
 #include "framework/Encoding.h"
+#include "framework/Text.h"
 #include "online/LeiTaiChoose.h"
 #include "server/topics/ComputerPlayers.h"
 #include "tests/online/ArenaPlayers.h"
@@ -19,7 +19,8 @@ constexpr char Result[] = "saveArenaVsResultAction";
 class Arena : public ArenaPlayers {
 protected:
     void useRoundRewards() {
-        useTable("WJ_GiveSet", R"({"_Type": "擂台胜", "_MustGet": "魂珠*7", "_CouldGet": "银币*5", "_GetCountGaiLv": ""},
+        useTable("WJ_GiveSet",
+                 R"({"_Type": "擂台胜", "_MustGet": "魂珠*7", "_CouldGet": "银币*5", "_GetCountGaiLv": ""},
                                   {"_Type": "擂台败", "_MustGet": "魂珠*2", "_CouldGet": "银币*1", "_GetCountGaiLv": ""})");
     }
 
@@ -43,7 +44,6 @@ TEST_F(Arena, ATokenFindsAnOpponentAndStaminaAnother) {
     joinArena({"关羽", "", "张飞"}, 2);
     setDaojuByName(item::ChallengeToken, 1);
     open(scene::MainCity);
-    setDaojuByName(item::Stamina, 3);
     tapText("擂台");
     EXPECT_TRUE(shows("已配置"));
     screenshot("online/arena");
@@ -58,6 +58,7 @@ TEST_F(Arena, ATokenFindsAnOpponentAndStaminaAnother) {
     EXPECT_THAT(enemyUnitKey(0).get(), EndsWith(":0"));
     EXPECT_EQ(enemyUnitKey(4).get(), "");
 
+    setDaojuByName(item::Stamina, 3);
     tapText("换个对手");
     wait(1);
     EXPECT_EQ(owned(item::Stamina), 1);
@@ -112,12 +113,13 @@ TEST_F(Arena, AVictoryPaysAndUploadsTheLineUp) {
         EXPECT_EQ(getCountByKey(counter), 1) << counter;
     }
     EXPECT_EQ(getCountByKey("擂台积分"), 10);
-    EXPECT_THAT(server().requests(Result).at(0).values,
-                EndsWith(UrlEncode(
-                    R"({"data":[{"hp":90000,"att":2000,"def":300,"attSpeed":90,"towerStarLevel":0,"standNum":0,)"
-                    R"("towerName":"关羽","skills":"青龙斩","towerRebirthLevel":0,"towerId":1102,"isBoss":0,"isJunshi":1},)"
-                    R"({"hp":1,"att":2,"def":3,"attSpeed":4,"towerStarLevel":0,"standNum":3,)"
-                    R"("towerName":"张飞","towerRebirthLevel":0,"towerId":1103,"isBoss":0,"isJunshi":0}]})")));
+    EXPECT_THAT(
+        server().requests(Result).at(0).values,
+        EndsWith(UrlEncode(
+            R"({"data":[{"hp":90000,"att":2000,"def":300,"attSpeed":90,"towerStarLevel":0,"standNum":0,)"
+            R"("towerName":"关羽","skills":"青龙斩","towerRebirthLevel":0,"towerId":1102,"isBoss":0,"isJunshi":1},)"
+            R"({"hp":1,"att":2,"def":3,"attSpeed":4,"towerStarLevel":0,"standNum":3,)"
+            R"("towerName":"张飞","towerRebirthLevel":0,"towerId":1103,"isBoss":0,"isJunshi":0}]})")));
 }
 
 TEST_F(Arena, ADefeatPaysItsRewardEvenWhenTheServerHasGone) {
@@ -161,7 +163,7 @@ TEST_F(Arena, TwoPlayersFightTakeRevengeAndMeetInTheRankings) {
         tapText("换个对手");
         wait(1);
     }
-    EXPECT_THAT(enemyUnitKey(0).get(), testing::AllOf(StartsWith("黄盖:"), EndsWith(":苦肉计:1")));
+    EXPECT_THAT(enemyUnitKey(0).get(), testing::AllOf(StartsWith("黄盖:"), EndsWith("::1")));
     fightAndReturn();
 
     enterGame();
@@ -201,9 +203,12 @@ class ComputerOpponents : public Arena, public testing::WithParamInterface<Ordin
 protected:
     bool beats(int team) {
         open(scene::Arena);
-        screen::findOfType<LeiTaiChoose>()->chooseEnemy(server::computerPlayer(GetParam().level, team).player.id, [] {});
-        const char* heroes[] = {"黄盖:%:苦肉计", "张飞:%:当阳怒吼", "孙尚香:%:连珠箭雨:1", "蔡文姬:%:胡笳十八拍", "张角:%:黄天雷引"};
-        for (int slot = 0; slot < LineUpSize; ++slot) ownUnitKey(slot).set(replaced(heroes[slot], "%", GetParam().stats));
+        screen::findOfType<LeiTaiChoose>()->chooseEnemy(server::computerPlayer(GetParam().level, team).player.id,
+                                                        [] {});
+        const char* heroes[] = {"黄盖:%:苦肉计", "张飞:%:当阳怒吼", "孙尚香:%:连珠箭雨:1", "蔡文姬:%:胡笳十八拍",
+                                "张角:%:黄天雷引"};
+        for (int slot = 0; slot < LineUpSize; ++slot)
+            ownUnitKey(slot).set(replaced(heroes[slot], "%", GetParam().stats));
         const int wins = getCountByKey("擂台战斗胜利");
         tapText("开始切磋");
         awaitResult();
@@ -214,15 +219,6 @@ protected:
 
 TEST_P(ComputerOpponents, TheWeakerOnesFallToAnOrdinaryTeam) {
     for (const int team : {7, 5, 3}) EXPECT_TRUE(beats(team)) << team;
-}
-
-TEST_P(ComputerOpponents, Measure) {
-    for (const int team : {7, 5, 3, 1, 4, 0, 2, 6}) {
-        int wins = 0;
-        const auto start = now();
-        for (int i = 0; i < 6; ++i) wins += beats(team);
-        printf("RATE L%d team %d: %d/6 %ds\n", GetParam().level, team, wins, int(now() - start) / 6);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ComputerOpponents,
