@@ -3,6 +3,7 @@
 #include "battle/FBBattleScene.h"
 #include "battle/LTZDScene.h"
 #include "battle/RC_YQS.h"
+#include "battle/SLTZDScene.h"
 #include "battle/TanSuoBattleScene.h"
 #include "forge/RoleFenJie.h"
 #include "forge/TieJiangPuScene.h"
@@ -20,6 +21,7 @@
 #include "modes/FBChoose.h"
 #include "modes/GQChoose.h"
 #include "modes/GQDesc.h"
+#include "modes/Shilian.h"
 #include "modes/TanSuo.h"
 #include "online/CreateUserInfo.h"
 #include "online/LeiTaiChoose.h"
@@ -132,6 +134,8 @@ std::vector<SceneEntry> sceneTable() {
         withMusic("zhandou.mp3", fullScreen<FBBattleScene>(scene::StageBattle)),
 
         // The other modes.
+        withMusic("xuanzheshilianta.mp3", inMode(BattleMode::Tower, fullScreen<Shilian>(scene::Tower))),
+        withMusic("zhandou.mp3", fullScreen<SLTZDScene>(scene::TowerBattle)),
         inMode(BattleMode::Exploration, fullScreen<TanSuo>(scene::Exploration)),
         withMusic("zhandou.mp3", fullScreen<TanSuoBattleScene>(scene::ExplorationBattle, resumeExplorationAfter)),
 

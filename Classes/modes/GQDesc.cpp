@@ -11,7 +11,7 @@
 #include "items/CIcon.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
-#include "modes/SweepPanel.h"
+#include "items/SweepPanel.h"
 
 namespace {
 

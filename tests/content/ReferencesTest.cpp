@@ -54,6 +54,8 @@ const std::map<std::string, Check> Columns = {
     {"_GQ_SrcPath", checkTable},
     {"_GQ_GetIcons", checkIcons},
     {"_GQ_Enemy", checkIcons},
+    {"SLT_Set._SrcPath", checkTable},
+    {"_getIcons", checkIcons},
     {"_costDaoju", checkItem},
     {"_turnMonsters", checkIcons},
     {"StartTalk", checkTalk},

@@ -1,9 +1,9 @@
 #include "data/UserData.h"
 #include "framework/Counters.h"
 #include "items/Inventory.h"
+#include "items/SweepPanel.h"
 #include "modes/Campaign.h"
 #include "modes/GQDesc.h"
-#include "modes/SweepPanel.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -185,8 +185,9 @@ TEST_F(Campaign, ASweepIsGrantedInFullBeforeItsRowsAppear) {
 TEST_F(Campaign, ALongSweepScrollsToItsLastRow) {
     openStage(0, 0);
     std::vector<int> revealed;
-    screen::findOfType<SweepPanel>()->grantAndReveal(std::vector<SweepPanel::Line>(5, {"第1层", {item::Silver, 10}}),
-                                                     [&revealed](int line) { revealed.push_back(line); });
+    std::vector<SweepPanel::Line> lines;
+    for (int tag = 0; tag < 5; ++tag) lines.push_back({"第1层", {item::Silver, 10}, tag});
+    screen::findOfType<SweepPanel>()->grantAndReveal(lines, [&revealed](int tag) { revealed.push_back(tag); });
     wait(1.2f);
     EXPECT_THAT(revealed, testing::ElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(find<ListView>("ListView_2")->getInnerContainerPosition().y, 0);

@@ -15,11 +15,18 @@ public:
     struct Line {
         std::string caption;
         GiveInfo reward;
+        int tag = 0;  ///< Handed to `onReveal`.
     };
+
+    static constexpr float StepSeconds = 0.2f;
+
+    /// Another layout must name its widgets as the usual one does.
+    explicit SweepPanel(std::string layout = "FuBen/SweepPanel.csb", float stepSeconds = StepSeconds)
+        : layoutFile_(std::move(layout)), stepSeconds_(stepSeconds) {}
 
     /// Grants everything at once, so that a sweep that was paid for cannot be lost: call it in the SaveBatch of the
     /// payment. The lines then appear one by one, each with a call of `onReveal`, and after them the close button.
-    void grantAndReveal(const std::vector<Line>& lines, const std::function<void(int line)>& onReveal = {});
+    void grantAndReveal(const std::vector<Line>& lines, const std::function<void(int tag)>& onReveal = {});
 
     void setOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
@@ -27,6 +34,8 @@ private:
     bool init() override;
     void append(const NodePtr& row);
 
+    std::string layoutFile_;
+    float stepSeconds_;
     Node* panel_ = nullptr;
     Node* closeButton_ = nullptr;
     ListView* list_ = nullptr;

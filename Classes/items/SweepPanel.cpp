@@ -1,4 +1,4 @@
-#include "modes/SweepPanel.h"
+#include "items/SweepPanel.h"
 
 #include "framework/Clicks.h"
 #include "framework/Popup.h"
@@ -8,8 +8,6 @@
 #include "items/Inventory.h"
 
 namespace {
-
-constexpr float StepSeconds = 0.2f;
 
 NodePtr createRow(const std::string& caption, const Daoju& item, int count) {
     NodePtr row = loadLayout("FuBen/SweepRow.csb");
@@ -27,7 +25,7 @@ NodePtr createRow(const std::string& caption, const Daoju& item, int count) {
 }  // namespace
 
 bool SweepPanel::init() {
-    panel_ = widget(addChild(loadLayout("FuBen/SweepPanel.csb")), "Button_76");
+    panel_ = widget(addChild(loadLayout(layoutFile_)), "Button_76");
     panel_->setVisible(false);
     list_ = widget<ListView>(panel_, "ListView_2");
     closeButton_ = onClick(panel_, "Button_2872", [this] {
@@ -37,17 +35,17 @@ bool SweepPanel::init() {
     return true;
 }
 
-void SweepPanel::grantAndReveal(const std::vector<Line>& lines, const std::function<void(int line)>& onReveal) {
+void SweepPanel::grantAndReveal(const std::vector<Line>& lines, const std::function<void(int tag)>& onReveal) {
     const SaveBatch together;
     std::vector<Action> steps;
-    for (int index = 0; index < std::ssize(lines); ++index) {
-        const GiveInfo& reward = lines[index].reward;
-        const NodePtr row = createRow(lines[index].caption, *addDaojuByName(reward.name, reward.count), reward.count);
-        steps.push_back(act::call([this, row, index, onReveal] {
+    for (const Line& line : lines) {
+        const GiveInfo& reward = line.reward;
+        const NodePtr row = createRow(line.caption, *addDaojuByName(reward.name, reward.count), reward.count);
+        steps.push_back(act::call([this, row, tag = line.tag, onReveal] {
             append(row);
-            if (onReveal) onReveal(index);
+            if (onReveal) onReveal(tag);
         }));
-        steps.push_back(act::delay(StepSeconds));
+        steps.push_back(act::delay(stepSeconds_));
     }
     steps.push_back(act::call([this] { closeButton_->setVisible(true); }));
 
@@ -61,5 +59,5 @@ void SweepPanel::grantAndReveal(const std::vector<Line>& lines, const std::funct
 
 void SweepPanel::append(const NodePtr& row) {
     list_->addChild(row);
-    list_->scrollTo({0, 0}, StepSeconds);
+    list_->scrollTo({0, 0}, stepSeconds_);
 }
