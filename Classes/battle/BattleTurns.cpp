@@ -1,5 +1,6 @@
 // The turn loop of a battle: the start of a fight, the action bar and the action queue.
 #include <algorithm>
+#include <utility>
 
 #include "battle/BaseZDScene.h"
 #include "battle/BattleBanner.h"

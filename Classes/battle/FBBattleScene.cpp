@@ -1,6 +1,7 @@
 #include "battle/FBBattleScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleSpeed.h"
 #include "battle/StageResult.h"

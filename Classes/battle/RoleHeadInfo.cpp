@@ -1,5 +1,7 @@
 #include "battle/RoleHeadInfo.h"
 
+#include <utility>
+
 #include "battle/BBRole.h"
 #include "framework/Ui.h"
 #include "items/CIcon.h"

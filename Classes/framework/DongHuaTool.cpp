@@ -1,5 +1,7 @@
 #include "framework/DongHuaTool.h"
 
+#include <utility>
+
 #include "framework/Ui.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "framework/ToastLayer.h"
 
+#include <utility>
+
 #include "framework/Clicks.h"
 
 bool ToastLayer::init() {

@@ -1,5 +1,7 @@
 #include "heroes/HeloPan.h"
 
+#include <utility>
+
 #include "data/Quality.h"
 #include "data/RoleTool.h"
 #include "heroes/ChosenHero.h"

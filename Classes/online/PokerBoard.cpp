@@ -1,6 +1,7 @@
 #include "online/PokerBoard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/base/Random.h"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/anim/ArmatureData.h"
 #include "engine/anim/FrameAnimation.h"

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"

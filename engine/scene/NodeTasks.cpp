@@ -1,5 +1,6 @@
 // The actions and timers of a node.
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <utility>
+
 #include "engine/scene/Action.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 // Seeded random battles under a restless finger. TENZARI_SOAK sets how many each of the four cases fights.
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "battle/BattleSpeed.h"
 #include "battle/RoleHeadInfo.h"

@@ -1,4 +1,6 @@
 // Armatures, frame animations and particles.
+#include <utility>
+
 #include "engine/anim/Armature.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Sprite.h"

@@ -1,4 +1,6 @@
 // Layout files, their timelines, and the measuring of text.
+#include <utility>
+
 #include "engine/base/Utf8.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"

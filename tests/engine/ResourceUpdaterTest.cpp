@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/net/ResourceUpdater.h"

@@ -1,4 +1,6 @@
 // Requests against the real server: success, refusal, failure and retry; and the local log's upload.
+#include <utility>
+
 #include "framework/CScene.h"
 #include "framework/Encoding.h"
 #include "framework/HttpNode.h"

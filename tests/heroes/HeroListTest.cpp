@@ -1,3 +1,5 @@
+#include <array>
+
 #include "data/LineUp.h"
 #include "items/DaojuTool.h"
 #include "tests/heroes/HeroScreenTest.h"

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "tests/server/GameClient.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,6 +1,7 @@
 #include "tests/support/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/Input.h"
 #include "framework/Text.h"
