@@ -11,11 +11,23 @@
 namespace engine {
 namespace {
 
+bool clipsAway(const Node& node, Vec2 point) {
+    return node.isClippingEnabled() && !node.getWorldBounds().contains(point);
+}
+
+/// Whether the point lies on a part of the widget that is neither hidden nor clipped.
+bool isSeenAt(const Widget& widget, Vec2 point) {
+    for (const Node* node = &widget; node; node = node->getParent()) {
+        if (!node->isVisible() || clipsAway(*node, point)) return false;
+    }
+    return widget.hitTest(point);
+}
+
 /// Adds the widgets under the point from the front to the back. Returns true once one has swallowed the touch.
 bool collect(Node& node, Vec2 point, std::vector<Widget*>& found) {
     auto* widget = dynamic_cast<Widget*>(&node);
     if (!node.isVisible() || (widget && !widget->isEnabled())) return false;
-    if (node.isClippingEnabled() && !node.getWorldBounds().contains(point)) return false;
+    if (clipsAway(node, point)) return false;
 
     const bool hit = widget && widget->isTouchEnabled() && widget->hitTest(point);
     const std::vector<Node*>& children = node.getDrawOrder();
@@ -67,12 +79,16 @@ void Input::touchCancelled() {
 }
 
 void Input::finishTouch(bool released) {
+    // Judged for all before any listener runs, since one may hide or move the widgets under it.
+    std::vector<std::pair<NodeRef<Widget>, TouchPhase>> endings;
     for (const NodeRef<Widget>& widget : std::exchange(receivers_, {})) {
         if (!widget) continue;
         widget->pressed_ = false;
-        if (!widget->isRunning()) continue;
-        const bool inside = released && widget->hitTest(position_);
-        widget->handleTouch({inside ? TouchPhase::Ended : TouchPhase::Cancelled, position_, start_});
+        const bool inside = released && isSeenAt(*widget.get(), position_);
+        endings.emplace_back(widget, inside ? TouchPhase::Ended : TouchPhase::Cancelled);
+    }
+    for (const auto& [widget, phase] : endings) {
+        if (widget && widget->isRunning()) widget->handleTouch({phase, position_, start_});
     }
 }
 

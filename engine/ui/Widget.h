@@ -9,7 +9,7 @@ enum class TouchPhase {
     Began,
     Moved,
     Ended,      ///< Released over the widget. The click follows.
-    Cancelled,  ///< Released elsewhere, or broken off.
+    Cancelled,  ///< Released elsewhere or where the widget no longer shows, or broken off.
 };
 
 /// Positions are in the window's space.

@@ -61,6 +61,19 @@ TEST_F(TouchTest, APressEndsInAClickOnlyOverAnEnabledWidget) {
     EXPECT_THAT(takeEvents(), ElementsAre("began", "ended"));
 }
 
+TEST_F(TouchTest, AReleaseWhereTheWidgetDoesNotShowCancels) {
+    Node* frame = show(R"(<panel size="20,40" clip="true"><button name="half" size="40,40" anchor="0,0"/></panel>)");
+    notePhases(find<Widget>("half"));
+    input().touchBegan({5, 5});
+    input().touchEnded({30, 5});
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "cancelled"));
+
+    input().touchBegan({5, 5});
+    frame->setVisible(false);
+    input().touchEnded({5, 5});
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "cancelled"));
+}
+
 TEST_F(TouchTest, ListenersMayRebuildTheScreenInMidTouch) {
     show(R"(<node><button name="under" size="40,40"/><button name="over" size="40,40" swallow="false"/></node>)");
     Widget* over = find<Widget>("over");
