@@ -1,8 +1,8 @@
 #include "framework/HttpNode.h"
 
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "framework/Table.h"
 #include "framework/ToastLayer.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr std::string_view NetworkFailure = "联网失败";
 }  // namespace
 
 std::string getServerAddress() {
-    return engine::files::read("url.txt").value_or("");
+    return getByFile("url.txt");
 }
 
 ServerRequest::ServerRequest(std::string_view endpoint) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Equip2.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Role.h"
 #include "items/Inventory.h"
@@ -37,6 +38,7 @@ bool CangKu::init() {
     iconHolder_ = widget(root, "Node_1_99");
     title_ = widget<Text>(root, "Text_6");
     description_ = widget<Text>(root, "Text_6_0");
+    statLines_ = widget<ListView>(root, "ListView_222");
     actionButton_ = widget<Button>(root, "Button_2_3_0_2");
     actionCaption_ = widget<Text>(root, "Text_1812");
 
@@ -89,6 +91,7 @@ void CangKu::clearDesc() {
     iconHolder_->removeAllChildren();
     title_->setString(ItemsTab);
     description_->setString("");
+    statLines_->removeAllChildren();
     actionButton_->setEnabled(false);
 }
 
@@ -98,6 +101,14 @@ void CangKu::showDecs(const Daoju* item) {
     describedIcon_ = iconHolder_->addChild(item->getIcon2());
     title_->setString(item->getName());
     description_->setString(item->getDesc());
+
+    // Equipment is described by its stats instead.
+    const std::shared_ptr<Equip2> sample = Equip2::createNew(item);
+    description_->setVisible(!sample);
+    statLines_->removeAllChildren();
+    if (sample) {
+        for (const std::shared_ptr<Text>& line : sample->getAttrTexts()) statLines_->addChild(line);
+    }
     offerActionFor(*item);
 }
 

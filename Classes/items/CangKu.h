@@ -47,6 +47,7 @@ private:
     Node* iconHolder_ = nullptr;
     Text* title_ = nullptr;
     Text* description_ = nullptr;
+    ListView* statLines_ = nullptr;
     Button* actionButton_ = nullptr;
     Text* actionCaption_ = nullptr;
 

@@ -37,8 +37,7 @@ void CangKu::offerActionFor(const Daoju& item) {
         offer(Use, [] { GoToScene(scene::Blacksmith); });
     } else if (type == itemtype::ForgingBook) {
         offer(Use, [&item] { goToPageFor(item, scene::Blacksmith); });
-    } else if (const auto* equipment = item.as<Daoju_Equip>()) {
-        description_->setString(equipment->getEquipGrowDesc());
+    } else if (item.as<Daoju_Equip>()) {
         offer(Use, [&item] {
             ChosenHeadId.set(-1);
             goToPageFor(item, scene::HeroAttributes);
@@ -78,7 +77,10 @@ void CangKu::openGiftPack(const Daoju& pack) {
 
 void CangKu::eat(const Daoju& food) {
     const SaveBatch together;
-    if (!deleteDaoju(&food, 1)) return;
+    if (!deleteDaoju(&food, 1)) {
+        showMessage(format("%s不足", food.getName().c_str()), 1);
+        return;
+    }
     addDaojuByName(item::Stamina, food.getDaojuValue());
     showMessage(format("体力+%d", food.getDaojuValue()), 1);
     reshCounts();

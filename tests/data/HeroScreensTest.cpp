@@ -58,6 +58,7 @@ TEST_F(HeroCard, ShowsItsFigureInEveryForm) {
     screenshot("data/hero-cards");
     EXPECT_THAT(screen::findByCaption("x5"), SizeIs(1)) << "five stars are too many only for an icon";
     EXPECT_THAT(screen::findByCaption("x12"), SizeIs(3));
+    tapAt(screen::findAll("Button_108").at(0)->getWorldBounds().center());  // The card has no callback.
     EXPECT_TRUE(shows(std::to_string(RoleTool::getInstance()->getHeloByType("关羽").at(0)->getScore())));
 }
 

@@ -1,6 +1,7 @@
 #include "data/RoleTool.h"
 #include "items/CIcon.h"
 #include "items/CangKu.h"
+#include "items/Daoju_Equip.h"
 #include "items/Daoju_Role.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
@@ -122,6 +123,40 @@ TEST_F(Backpack, ComposesAHeroFromEnoughFragments) {
     enterGame();
     EXPECT_THAT(RoleTool::getInstance()->getHeloByType("貂蝉"), SizeIs(1));
     EXPECT_EQ(getDaojuCountByNmme("貂蝉碎片"), 1);
+}
+
+TEST_F(Backpack, LeadsToTheScreenWhereAnItemIsNeeded) {
+    doGetRole("关羽", 0);
+    const auto* weapon = getDaojusByType<Daoju_Equip>(itemtype::Weapon).front();
+    const std::pair<const Daoju*, const char*> cases[] = {
+        {getDaojusByType(itemtype::Gem).front(), scene::Blacksmith},
+        {getDaojusByType(itemtype::ForgingBook).front(), scene::Blacksmith},
+        {weapon, scene::HeroAttributes},
+    };
+    for (const auto& [item, destination] : cases) {
+        open(scene::Backpack);
+        screen::findOfType<CangKu>()->showDecs(item);
+        EXPECT_EQ(shows(AttackStat.bonusText(weapon->getGrow())), item == weapon);
+        EXPECT_EQ(shows(item->getDesc()), item != weapon);
+        if (item == weapon) screenshot("items/backpack-equipment");
+        tap(Action);
+        waitForScene(destination);
+    }
+}
+
+TEST_F(Backpack, SellsBlueprintsOneAtATime) {
+    static const Daoju blueprint({.type = itemtype::Blueprint, .name = "图纸", .saveKey = "图纸", .price = 70});
+    setDaojuCount(&blueprint, 2);
+    setDaojuByName(item::Silver, 0);
+    open(scene::Backpack);
+    screen::findOfType<CangKu>()->showDecs(&blueprint);
+    EXPECT_TRUE(shows("出售价:70银币"));
+
+    tap(Action);
+    tap(Action);
+    EXPECT_EQ(getDaojuCountByNmme(item::Silver), 140);
+    EXPECT_EQ(getDaojuCount(&blueprint), 0);
+    EXPECT_FALSE(find<Button>(Action)->isEnabled());
 }
 
 TEST_F(Backpack, IsWhereALackOfStaminaLeads) {
