@@ -1,8 +1,10 @@
 // Everything that one side has in a battle.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "battle/BBRole.h"
@@ -12,6 +14,10 @@
 #include "data/LineUp.h"
 
 struct Army {
+    bool isHaveTeamBuff(std::string_view name) const {
+        return std::any_of(teamBuffs.begin(), teamBuffs.end(), [name](const BUFF& buff) { return buff.name == name; });
+    }
+
     /// By formation slot; null for an empty one. The dead keep their slots.
     std::array<std::shared_ptr<BBRole>, LineUpSize> roles;
     /// In slot order, as of the latest check: the living, and those whom that very check found dead.

@@ -10,6 +10,7 @@
 #include "data/SkillTool.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Action.h"
+#include "engine/ui/TextAtlas.h"
 #include "framework/Counters.h"
 #include "framework/Numbers.h"
 #include "framework/Sound.h"
@@ -65,6 +66,7 @@ void BBRole::reshInit() {
     addCD_ = getCD();
     buffs_ = {};
     updateBuff();
+    stance_ = home_;
     setPosition(home_.targetPos);
     setScale(home_.actorScale);
     setLocalZOrder(home_.actorZOrder);
@@ -72,6 +74,7 @@ void BBRole::reshInit() {
 }
 
 void BBRole::glideTo(const Stance& stance, float seconds) {
+    stance_ = stance;
     stopActionByTag(GlideTag);
     runAction(act::sequence({
                   act::together({act::moveTo(seconds, stance.targetPos), act::scaleTo(seconds, stance.actorScale)}),
@@ -140,7 +143,7 @@ void BBRole::doDie() {
     if (getTeamType() == Side::Enemy) addCountByKey(EnemiesDefeated, 1);
     playAnimateCallBack(RoleAnimation::Die);
     isDie_ = true;
-    refreshBuffDisplay();
+    if (buffIcons_) buffIcons_->setString("");
 }
 
 void BBRole::AttEnd() {

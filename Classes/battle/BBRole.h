@@ -48,6 +48,8 @@ public:
     virtual void beHurt(const HurtStrut& packet);
     void addHP(int amount);
     void doDie();
+    /// The name of what it does in its turn.
+    virtual std::string getActionType() const { return actionname::Attack; }
     /// After an action that the unit took in its turn.
     virtual void AttEnd();
     /// After anybody's turn.
@@ -59,6 +61,8 @@ public:
 
     const Stance& getHome() const { return home_; }
     void setHome(const Stance& home) { home_ = home; }
+    /// Where it stands, or will once its glide is over.
+    const Stance& getStance() const { return stance_; }
     /// Glides to a stance, in place of any glide before.
     void glideTo(const Stance& stance, float seconds);
     /// Glides home.
@@ -110,6 +114,7 @@ private:
 
     void showBuffEffects(const BUFF& buff);
     void refreshBuffDisplay();
+    void jump();
     void flinch();
     void onFrameEvent(const std::string& name);
     void onMovementStart(const std::string& movement);
@@ -124,6 +129,7 @@ private:
     std::deque<HurtStrut> pendingPackets_;
 
     Stance home_{.actorScale = 1};
+    Stance stance_ = home_;
     std::shared_ptr<RoleMoveHead> moveHead_;
     std::shared_ptr<RoleHeadInfo> infoHead_;
 

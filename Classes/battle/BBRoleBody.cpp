@@ -92,6 +92,7 @@ void BBRole::playAnimateCallBack(RoleAnimation animation, int count) {
     if (isDie_) return;
     lastAnimation_ = animation;
     if (!armature_) return;
+    if (animation == RoleAnimation::Jump) return jump();
     if (animation == RoleAnimation::Flinch) return flinch();
     playCount_ = count;
     if (animation == RoleAnimation::Attack || animation == RoleAnimation::Skill) damageShown_ = false;
@@ -100,6 +101,13 @@ void BBRole::playAnimateCallBack(RoleAnimation animation, int count) {
 
 bool BBRole::isStriking() const {
     return armature_ && isStrike(armature_->getCurrentMovement());
+}
+
+void BBRole::jump() {
+    send(RoleEvent::JumpBegan);
+    armature_->runAction(
+        act::sequence({act::jumpBy(0.2f, {}, 30, 1), act::call([this] { send(RoleEvent::JumpEnded); })}));
+    armature_->play(movementOf(RoleAnimation::Stand, *armature_));
 }
 
 void BBRole::flinch() {
@@ -131,6 +139,8 @@ void BBRole::onFrameEvent(const std::string& name) {
 }
 
 void BBRole::onMovementStart(const std::string& movement) {
+    if (movement == "hurt" || movement == "hurt_1") send(RoleEvent::FlinchBegan);
+    if (isStrike(movement)) send(RoleEvent::StrikeBegan);
     if (movement == DeathMovement) send(RoleEvent::DeathBegan);
 }
 
@@ -176,11 +186,11 @@ void BBRole::showBuffEffects(const BUFF& buff) {
 
 void BBRole::refreshBuffDisplay() {
     if (!body_) return;
-    buffIcons_->setString(isDie_ ? "" : effects_.iconText());
+    buffIcons_->setString(effects_.iconText());
     for (Node* layer : {upLayer_, downLayer_}) {
         for (const NodePtr& effect : std::vector(layer->getChildren())) {
             const int id = effect->getTag();
-            if (id != NoTag && (isDie_ || !buffs_.lasts(id))) effect->removeFromParent();
+            if (id != NoTag && !buffs_.lasts(id)) effect->removeFromParent();
         }
     }
 }

@@ -169,6 +169,10 @@ void BaseZDScene::showDetailWhileHeld(BBRole& unit) {
         Node* panel = addChild(unit.getRoleBattleNode(), DetailLayer);
         panel->setTag(DetailLayer);
         panel->setPosition({524, 380});
+        // A fallen unit's card is taken away, and never hears the finger lift.
+        panel->schedule("watch", 0, [panel, button] {
+            if (!button->isRunning()) panel->removeFromParent();
+        });
         return panel;
     });
 }

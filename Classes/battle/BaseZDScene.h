@@ -106,7 +106,8 @@ private:
     void queueOpeningSkills();
     BBRole* advanceMarkers();
     bool judeNext();
-    static ActionPtr newAction(const BBRole& actor, std::string name, ActionKind kind);
+    static ActionPtr createGameAction(const BBRole& actor, std::string name, ActionKind kind);
+    void doActionStart(const ActionPtr& action);
     void startTurnAction(const ActionPtr& action);
     void doActionOver(const ActionPtr& action);
     void afterAction(const ActionPtr& action);
@@ -129,6 +130,7 @@ private:
     void doJudeAction(ZDAction& action);
     void strike(const ActionPtr& action);
     void setRoleCallBck(BBRole& unit, RoleEvent event);
+    void ActionCallBack(const BBRole& actor, RoleEvent event, const ActionPtr& action);
     void showProjectiles(const BBRole& actor, const ZDAction& action);
     void showImpacts(const BBRole& actor, const ZDAction& action);
     void dealDamage(const BBRole& actor, ZDAction& action);

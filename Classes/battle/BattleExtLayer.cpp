@@ -8,6 +8,22 @@
 #include "framework/ToastLayer.h"
 #include "framework/Ui.h"
 
+namespace {
+
+void wireSwitch(CheckBox* box, const StoredKey<bool>& setting, const std::function<void(bool on)>& apply = {}) {
+    box->setSelected(setting.get());
+    box->setClickListener([box, setting, apply] {
+        guardedClick([&] {
+            setting.set(box->isSelected());
+            if (apply) apply(box->isSelected());
+        });
+        // The box has toggled even when the guard dropped the click.
+        box->setSelected(setting.get());
+    });
+}
+
+}  // namespace
+
 bool BattleExtLayer::init() {
     layout_ = addChild(loadLayout("ZhanDou/BattleExtLayer.csb"));
     // The stored step applies from the start of the fight.
@@ -49,15 +65,8 @@ void BattleExtLayer::wireOptionsPanel() {
         setClickNum(3);
     });
 
-    CheckBox* music = widget<CheckBox>(panel, "CheckBox_1");
-    music->setSelected(MusicOn.get());
-    onClick(music, [music] {
-        MusicOn.set(music->isSelected());
-        music->isSelected() ? openMusic() : closeMusic();
-    });
-    CheckBox* effects = widget<CheckBox>(panel, "CheckBox_1_0");
-    effects->setSelected(EffectsOn.get());
-    onClick(effects, [effects] { EffectsOn.set(effects->isSelected()); });
+    wireSwitch(widget<CheckBox>(panel, "CheckBox_1"), MusicOn, [](bool on) { on ? openMusic() : closeMusic(); });
+    wireSwitch(widget<CheckBox>(panel, "CheckBox_1_0"), EffectsOn);
 }
 
 void BattleExtLayer::setSpeed(int step) {

@@ -15,8 +15,7 @@ Battlefield::Team surveyTeam(const Army& army) {
     for (const BBRole* unit : army.liveRoles) {
         if (!unit->getIsDie()) team.alive.push_back(unit);
     }
-    team.linked = std::any_of(army.teamBuffs.begin(), army.teamBuffs.end(),
-                              [](const BUFF& buff) { return buff.name == buffname::Link; });
+    team.linked = army.isHaveTeamBuff(buffname::Link);
     return team;
 }
 
@@ -72,14 +71,16 @@ void BaseZDScene::doJudeAction(ZDAction& action) {
         unitOf(target)->setLocalZOrder(atTarget.actorZOrder);
     }
     if (judgement.lastHit) {
-        const Stance& place = unitOf(judgement.lastHit)->getHome();
-        atTarget = {place.targetPos, place.actorScale, atTarget.actorZOrder};
+        // It is away from home when this action has interrupted its attack.
+        const BBRole& target = *unitOf(judgement.lastHit);
+        atTarget = {target.getStance().targetPos, target.getHome().actorScale, atTarget.actorZOrder};
     }
 
     const Daoju_Role& hero = *actor.getRoleDaoju();
     const int length = action.isSkill() ? hero.getSkillLen() : hero.getAttLen();
-    action.stance = strikingStance(action.teamType, length, actor.getHome(), atTarget);
-    if (length == reach::InPlace && !action.isSkill()) action.stance.actorZOrder = actor.getHome().actorZOrder;
+    const bool staysPut = length == reach::InPlace;
+    action.stance = strikingStance(action.teamType, length, staysPut ? actor.getStance() : actor.getHome(), atTarget);
+    if (staysPut && !action.isSkill()) action.stance.actorZOrder = actor.getHome().actorZOrder;
 }
 
 void BaseZDScene::strike(const ActionPtr& action) {
@@ -100,13 +101,17 @@ void BaseZDScene::setRoleCallBck(BBRole& unit, RoleEvent event) {
         return;
     }
 
-    // Everything else matters only when it comes from the actor. That of an interrupted attack strikes the air.
-    const ActionPtr action = nowAction_;
-    if (!action || actorOf(*action) != &unit || action->actionState == ActionState::Waiting) return;
+    // Everything else matters only when it comes from the actor.
+    if (const ActionPtr action = nowAction_; action && actorOf(*action) == &unit) ActionCallBack(unit, event, action);
+}
+
+void BaseZDScene::ActionCallBack(const BBRole& actor, RoleEvent event, const ActionPtr& action) {
+    // An interrupted attack strikes the air.
+    if (action->actionState == ActionState::Waiting) return;
     switch (event) {
-        case RoleEvent::ShowProjectile: return showProjectiles(unit, *action);
-        case RoleEvent::ShowImpact: return showImpacts(unit, *action);
-        case RoleEvent::DealDamage: return dealDamage(unit, *action);
+        case RoleEvent::ShowProjectile: return showProjectiles(actor, *action);
+        case RoleEvent::ShowImpact: return showImpacts(actor, *action);
+        case RoleEvent::DealDamage: return dealDamage(actor, *action);
         case RoleEvent::DeathBegan: return doActionOver(action);
         case RoleEvent::StrikeEnded:
             if (action->actionState == ActionState::DamageDealt) doActionOver(action);
@@ -117,12 +122,16 @@ void BaseZDScene::setRoleCallBck(BBRole& unit, RoleEvent event) {
 
 void BaseZDScene::showProjectiles(const BBRole& actor, const ZDAction& action) {
     const EffectPlan plan = planEffects(actor, action);
-    const Vec2 chest = actor.getBoundingBox().size.center();
-    const Vec2 hand = actor.getPosition() + Vec2{chest.x * facing(action.teamType), chest.y};
+    const auto beforeActor = [&](Vec2 offset) {
+        return actor.getPosition() + Vec2{offset.x * facing(action.teamType), offset.y};
+    };
     if (plan.overSide) {
+        // It starts on the side away from its goal, so that it has a way to fly.
+        const Vec2 runUp{plan.overSide == action.teamType ? 120 : -120, 0};
         Node* effect = addChild(actor.getEffNodeByType(action.actionKind), actor.getLocalZOrder() + 1);
-        fly(*effect, plan.scale, hand, middleOf(*plan.overSide));
+        fly(*effect, plan.scale, beforeActor(actor.getContentSize().center() + runUp), middleOf(*plan.overSide));
     }
+    const Vec2 hand = beforeActor(actor.getBoundingBox().size.center());
     for (const HurtStrut& packet : action.hurts) {
         if (!plan.onEachTarget || packet.value <= 0) continue;
         const BBRole& target = *targetOf(packet);

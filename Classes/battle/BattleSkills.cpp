@@ -19,14 +19,13 @@ bool BaseZDScene::doRoleHelloSkill(BBRole* unit) {
     addSouls(unit->getTeamType(), -skill->getSP());
     unit->restartCooldown();
     unit->getInfoHead()->setCouldDoSkill(false);
-    const ActionPtr action = newAction(*unit, skill->getSkillName(), ActionKind::Skill);
+    const ActionPtr action = createGameAction(*unit, skill->getSkillName(), ActionKind::Skill);
     actionList_.push_front(action);
-    startSkill(action);
+    doActionStart(action);
     return true;
 }
 
 void BaseZDScene::startSkill(const ActionPtr& action) {
-    action->actionState = ActionState::Started;
     skillIdle_ = false;
     // An attack that has not landed yet starts over after the skill.
     if (nowAction_ && nowAction_->actionState == ActionState::Started) nowAction_->actionState = ActionState::Waiting;

@@ -70,11 +70,11 @@ void BaseZDScene::queueOpeningSkills() {
                      [](const BBRole* a, const BBRole* b) { return a->getNowSD(true) > b->getNowSD(true); });
     for (const BBRole* unit : junShiRoles_) {
         const HeloSkill* skill = unit->getHeloSkill();
-        if (skill) actionList_.push_back(newAction(*unit, skill->getSkillName(), ActionKind::Skill));
+        if (skill) actionList_.push_back(createGameAction(*unit, skill->getSkillName(), ActionKind::Skill));
     }
 }
 
-BaseZDScene::ActionPtr BaseZDScene::newAction(const BBRole& actor, std::string name, ActionKind kind) {
+BaseZDScene::ActionPtr BaseZDScene::createGameAction(const BBRole& actor, std::string name, ActionKind kind) {
     return std::make_shared<ZDAction>(ZDAction{std::move(name), actor.getTeamType(), actor.getTeamIndex(), kind});
 }
 
@@ -124,8 +124,8 @@ BBRole* BaseZDScene::advanceMarkers() {
 
 void BaseZDScene::createAction(BBRole* unit) {
     if (unit->getIsDie()) return;
-    const char* name = unit->getisXDFY() ? actionname::Sealed : actionname::Attack;
-    actionList_.push_back(newAction(*unit, name, ActionKind::Turn));
+    std::string name = unit->getisXDFY() ? actionname::Sealed : unit->getActionType();
+    actionList_.push_back(createGameAction(*unit, std::move(name), ActionKind::Turn));
 }
 
 /// One step of the queue. False when there is nothing to do but advance the markers.
@@ -139,7 +139,7 @@ bool BaseZDScene::judeNext() {
     }
     const ActionPtr front = actionList_.front();
     if (front->actionState == ActionState::Waiting) {
-        front->isSkill() ? startSkill(front) : startTurnAction(front);
+        doActionStart(front);
     } else {
         // A skill has cut its animation short, so no event will end it.
         doActionOver(front);
@@ -147,8 +147,12 @@ bool BaseZDScene::judeNext() {
     return true;
 }
 
-void BaseZDScene::startTurnAction(const ActionPtr& action) {
+void BaseZDScene::doActionStart(const ActionPtr& action) {
     action->actionState = ActionState::Started;
+    action->isSkill() ? startSkill(action) : startTurnAction(action);
+}
+
+void BaseZDScene::startTurnAction(const ActionPtr& action) {
     attackBusy_ = true;
     BBRole* actor = actorOf(*action);
     if (actor->getIsDie()) return doActionOver(action);

@@ -132,6 +132,7 @@ void GQChoose::showStage(Node* slot, int index) const {
 
     auto* number = widget<Text>(button, "Text_15");
     number->setString(format("第%d关", index + 1));
+    number->setTextColor(open ? themeColor("cream") : Silhouette);
     number->enableOutline(open ? Color{93, 41, 22} : Color{166, 166, 166}, 1);
     setShown(slot, "Lock", !open);
     setShown(slot, "Next", index == cleared);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using testing::ElementsAre;
+using testing::AllOf, testing::ElementsAre, testing::Gt, testing::Lt;
 
 /// Hits for 1023 on a defence of 400, and does not fall.
 constexpr char Striker[] = "关羽:90000,1000,0,300:青龙斩";
@@ -94,6 +94,34 @@ TEST_F(BattleTest, ASkillInterruptsAnAttackWhichThenStartsOver) {
     EXPECT_NEAR(own().getPositionX(), own().getHome().targetPos.x, 0.01);
 }
 
+TEST_F(BattleTest, ASkillFindsAnAttackerWhereItInterruptedHim) {
+    start({"关羽:90000,1000,0,-150:青龙斩"}, {"黄巾军:90000,1,0,300"});
+    waitForStrike(enemy());
+    const float gapAtHome = enemy().getHome().targetPos.x - own().getHome().targetPos.x;
+    ASSERT_TRUE(battle_->doRoleHelloSkill(&own()));
+    waitForStrike(own());
+    EXPECT_THAT(enemy().getPositionX() - own().getPositionX(), AllOf(Gt(30), Lt(gapAtHome)));
+}
+
+TEST_F(BattleTest, AUnitThatFallsWhileItsCardIsHeldLeavesNoPanelBehind) {
+    start({Striker}, {Dummy, Dummy});
+    wait(1.3f);
+    hold(enemy().getInfoHead()->getIcon()->getClickBtn());
+    ASSERT_TRUE(shows("攻击:"));
+    enemy().beHurt({.value = 90000, .attDouble = 1});
+    wait(4);
+    release();
+    EXPECT_FALSE(shows("攻击:"));
+}
+
+TEST_F(BattleTest, ASwitchShowsItsSettingEvenAfterADoubleTap) {
+    start({Striker}, {Dummy});
+    tap("extNode/Button_1");
+    const CheckBox* music = find<CheckBox>("CheckBox_1");
+    for (int i = 0; i < 2; ++i) tapAt(music->getWorldBounds().center());
+    EXPECT_EQ(music->isSelected(), MusicOn.get());
+}
+
 TEST_F(BattleTest, StrategistsOpenForFreeTheFasterFirstAndZhangJiaoBringsSouls) {
     start({"关羽:90000,1000,0,10:青龙斩:1", "张角:90000,1,0,-150"}, {"黄巾军:90000,500,0,20:乱刀:1"});
     waitForStrike(enemy());
@@ -130,6 +158,25 @@ TEST_F(BattleTest, PacketsTakeEffectOneAFrame) {
     EXPECT_EQ(getCountByKey("击败"), 1);
     EXPECT_EQ(getCountByKey("战斗胜利"), 1);
     EXPECT_FALSE(isShown("ListView_10_0/Panel_2"));
+}
+
+TEST_F(BattleTest, ABodyReportsEachStepOfWhatItPlays) {
+    start({Dummy}, {Dummy});
+    battle_->isYDStop = true;
+    std::vector<RoleEvent> events;
+    own().setRoleCallBack([&events](BBRole&, RoleEvent event) {
+        if (event != RoleEvent::ShowProjectile && event != RoleEvent::ShowImpact) events.push_back(event);
+    });
+    using enum RoleEvent;
+    for (const RoleAnimation animation : {RoleAnimation::Jump, RoleAnimation::Attack, RoleAnimation::Flinch}) {
+        own().playAnimateCallBack(animation);
+        wait(2);
+    }
+    own().doDie();
+    own().playAnimateCallBack(RoleAnimation::Jump);
+    wait(3);
+    EXPECT_THAT(events, ElementsAre(JumpBegan, JumpEnded, StrikeBegan, DealDamage, StrikeEnded, FlinchEnded, DeathBegan,
+                                    DeathEnded));
 }
 
 TEST_F(BattleTest, ASealedUnitLosesOneTurnAndAHastenedOneGetsAhead) {
