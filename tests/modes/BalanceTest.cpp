@@ -1,0 +1,86 @@
+// The expected team of docs/balance.md against the real tables, in the real battle.
+#include <array>
+
+#include "battle/BaseZDScene.h"
+#include "data/MoneyTree.h"
+#include "modes/Campaign.h"
+#include "tests/battle/LineUps.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+struct ExpectedTeam {
+    int heroes;
+    const char* stats;
+};
+
+/// At the end of each chapter, and then late in the game.
+constexpr std::array<ExpectedTeam, 7> Teams{{
+    {3, "2300,475,190,65"},
+    {5, "3300,660,270,90"},
+    {5, "5600,1050,445,140"},
+    {5, "8600,1500,655,205"},
+    {5, "13600,2200,980,300"},
+    {5, "20000,3200,1400,430"},
+    {5, "27500,4200,1900,570"},
+}};
+
+class Balance : public GameTest {
+protected:
+    static void field(const ExpectedTeam& team) {
+        const char* heroes[LineUpSize][2] = {{"关羽", "青龙斩"},
+                                             {"夏侯惇", "拔矢啖睛"},
+                                             {"孙尚香", "连珠箭雨"},
+                                             {"黄盖", "苦肉计"},
+                                             {"刘备", "仁德济世"}};
+        LineUp own;
+        for (int slot = 0; slot < team.heroes; ++slot) {
+            own.push_back(format("%s:%s:%s:%d", heroes[slot][0], team.stats, heroes[slot][1], slot == 0));
+        }
+        storeLineUps(own, {});
+    }
+
+    /// Lets the heroes cast by themselves until the fight is paid or lost.
+    void fightOut() {
+        const auto* battle = screen::findOfType<BaseZDScene>();
+        for (const auto& unit : battle->getArmy(Side::Own).roles) {
+            if (unit) unit->setIsAuto(true);
+        }
+        waitUntil([this] { return shows("获得奖励") || isShown("Button_13"); }, 900, "the result");
+    }
+};
+
+TEST_F(Balance, AChapterFallsToItsExpectedTeamAndNotToThatOfTwoChaptersBefore) {
+    const auto wins = [this](const ExpectedTeam& team) {
+        field(team);
+        open(scene::StageBattle);
+        fightOut();
+        return isShown("Button_3_0");
+    };
+    for (int chapter = 0; chapter < std::ssize(campaign::chapters()); ++chapter) {
+        SCOPED_TRACE(campaign::chapters()[chapter].name);
+        campaign::enterChapter(chapter);
+        const int last = campaign::chapters()[chapter].stageCount - 1;
+        stage::Index.set(last);
+        stage::WaveTable.set(campaign::findStage(last)->waveTable);
+        // No dialogue, and no notice of a new level.
+        stage::starsKey(chapter, last).set(1);
+        stage::Experience.set(0);
+
+        EXPECT_TRUE(wins(Teams.at(chapter)));
+        EXPECT_FALSE(chapter >= 2 && wins(Teams.at(chapter - 2)));
+    }
+}
+
+TEST_F(Balance, EachMoneyTreeFallsToItsExpectedTeam) {
+    constexpr std::array TeamOfLevel{0, 2, 3, 5, 6};
+    for (int level = 0; level < std::ssize(moneytree::levels()); ++level) {
+        moneytree::ChosenLevel.set(level);
+        field(Teams.at(TeamOfLevel.at(level)));
+        open(scene::MoneyTreeBattle);
+        fightOut();
+        EXPECT_EQ(moneytree::LevelsBeaten.get(), level + 1);
+    }
+}
+
+}  // namespace
