@@ -1,5 +1,6 @@
 #include "SceneTable.h"
 
+#include "battle/BossZDScene.h"
 #include "battle/FBBattleScene.h"
 #include "battle/LTZDScene.h"
 #include "battle/RC_YQS.h"
@@ -21,6 +22,7 @@
 #include "modes/FBChoose.h"
 #include "modes/GQChoose.h"
 #include "modes/GQDesc.h"
+#include "modes/ShijieBoosScene.h"
 #include "modes/Shilian.h"
 #include "modes/TanSuo.h"
 #include "online/CreateUserInfo.h"
@@ -134,6 +136,8 @@ std::vector<SceneEntry> sceneTable() {
         withMusic("zhandou.mp3", fullScreen<FBBattleScene>(scene::StageBattle)),
 
         // The other modes.
+        inMode(BattleMode::WorldBoss, fullScreen<ShijieBoosScene>(scene::WorldBoss)),
+        fullScreen<BossZDScene>(scene::WorldBossBattle),
         withMusic("xuanzheshilianta.mp3", inMode(BattleMode::Tower, fullScreen<Shilian>(scene::Tower))),
         withMusic("zhandou.mp3", fullScreen<SLTZDScene>(scene::TowerBattle)),
         inMode(BattleMode::Exploration, fullScreen<TanSuo>(scene::Exploration)),

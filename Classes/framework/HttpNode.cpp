@@ -64,18 +64,36 @@ void HttpNode::onHttpRequestCompleted(const engine::HttpResponse& response) {
     const std::optional<int> status = reply["status"].integer();
     if (!status) return fail();
 
+    if (*status != StatusSuccess) return refuse(reply["statusMessage"].text());
     checkRemoveNode();
-    if (*status == StatusSuccess) return success_({reply, reply["data"]});
-    if (const std::optional<std::string> message = reply["statusMessage"].text()) {
-        showDialog(*message, nullptr, MessageLayer)->setSure("确定");
+    success_({reply, reply["data"]});
+}
+
+void HttpNode::refuse(const std::optional<std::string>& message) {
+    if (options_.giveUp) {
+        loading_.remove();
+        showDialog(message ? *message : NetworkFailure, nullptr, MessageLayer)->setSure("确定", givingUp());
+    } else {
+        checkRemoveNode();
+        if (message) showDialog(*message, nullptr, MessageLayer)->setSure("确定");
     }
     if (failure_) failure_();
+}
+
+std::function<void()> HttpNode::givingUp() {
+    return [self = NodeRef(this)] {
+        if (!self) return;
+        self->checkRemoveNode();
+        self->options_.giveUp();
+    };
 }
 
 void HttpNode::fail() {
     if (failure_) failure_();
     if (options_.retry) {
-        showDialog(NetworkFailure)->setSure("重试", [self = NodeRef(this)] {
+        ToastLayer* dialog = showDialog(NetworkFailure);
+        if (options_.giveUp) dialog->setCancel("取消", givingUp());
+        dialog->setSure("重试", [self = NodeRef(this)] {
             if (self) self->resend();
         });
         return;

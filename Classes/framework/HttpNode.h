@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -55,6 +56,9 @@ struct RequestOptions {
     bool retry = false;      ///< After a network failure, offer "重试" until it works.
     bool loading = false;    ///< Cover the screen meanwhile.
     bool failToast = false;  ///< Without `retry`, tell the player of a network failure.
+    /// With this the player may also decline to retry. It runs when they do, or when they have read a refusal; the
+    /// request's node stays until then.
+    void (*giveUp)() = nullptr;
 };
 
 class HttpNode : public engine::Node {
@@ -71,7 +75,9 @@ private:
     void resend();
     void addLoading();
     void onHttpRequestCompleted(const engine::HttpResponse& response);
+    void refuse(const std::optional<std::string>& message);
     void fail();
+    std::function<void()> givingUp();
     void checkRemoveNode();
 
     std::string fullUrl_;

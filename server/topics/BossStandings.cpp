@@ -17,6 +17,12 @@ constexpr int RivalCount = 4;
 /// The rivals strike in turn. Their blows are light and frequent, because the game replays none until it has 21.
 constexpr int SecondsBetweenRivalStrikes = 5;
 
+/// A real fight deals about a thirtieth of the square of the heroes' attack (docs/balance.md), since a stronger team
+/// also lasts longer. At 100 percent, fifteen strikes make one such fight.
+int strikeDamage(std::int64_t attack, int percent) {
+    return static_cast<int>(std::min<std::int64_t>(attack * attack / 30 / 15 * percent / 100, MaxInt));
+}
+
 /// The same round always plays out alike, so nothing needs storing.
 void addRivalStrikes(std::vector<Strike>& strikes, BossRound round, std::int64_t now, int level) {
     std::vector<Opponent> rivals;
@@ -31,7 +37,7 @@ void addRivalStrikes(std::vector<Strike>& strikes, BossRound round, std::int64_t
         const Unit& leader = rival.lineUp.front();
         // Each rival hits harder than the one before, which spreads them over a ladder to climb.
         const int percent = (turn % RivalCount + 1) * static_cast<int>(30 + random() % 40);
-        strikes.push_back({second, rival.player.id, rival.player.name, leader.heroId, leader.attack * percent / 100});
+        strikes.push_back({second, rival.player.id, rival.player.name, leader.heroId, strikeDamage(leader.attack, percent)});
     }
 }
 

@@ -1,0 +1,349 @@
+#include "modes/WorldBoss.h"
+
+#include "battle/BossZDScene.h"
+#include "data/BossFight.h"
+#include "data/LineUp.h"
+#include "data/Role2.h"
+#include "framework/Json.h"
+#include "heroes/Team.h"
+#include "items/Inventory.h"
+#include "server/topics/BossRound.h"
+#include "tests/battle/LineUps.h"
+#include "tests/support/GameTest.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr char Poll[] = "showBossHomeInfo";
+constexpr char Start[] = "startBossVs";
+constexpr char Result[] = "saveBossVsResult";
+constexpr char OpenBox[] = "giveBossBoxGift";
+
+constexpr char Back[] = "Button_100";
+constexpr char Challenge[] = "Button_4_0";
+constexpr char Skip[] = "Button_4_1";
+constexpr char MyDamage[] = "Image_1123/Text_1_0";
+constexpr char BoxCount[] = "Text_1_3_0_2_0";
+
+constexpr server::BossRound Round = server::BossRound::at(GameDriver::StartTime);
+
+TEST(WorldBossRules, TheButtonsFollowTheCooldownAndCloseBeforeTheFightDoes) {
+    struct Case {
+        int status, fightLeft, cooldown, price;
+        bool isFree, canSkip;
+    };
+    for (const Case& c : {Case{1, 60, 0, 10, true, false}, Case{1, 60, 1, 10, true, false},
+                          Case{1, 60, 2, 10, false, true}, Case{1, 60, 2, 0, false, false},
+                          Case{1, 5, 0, 0, true, false}, Case{1, 4, 0, 0, false, false},
+                          Case{1, 4, 9, 10, false, false}, Case{2, 60, 0, 0, false, false}}) {
+        const std::string data = format(R"({"bossStatus":%d,"bossStatusLessSec":%d,"cdLessSec":%d,"buyCdZuan":%d})",
+                                        c.status, c.fightLeft, c.cooldown, c.price);
+        const auto challenge = worldboss::challengeAt(worldboss::Report::read(JsonValue::parse(data), 1000), 1000);
+        EXPECT_EQ(challenge.isFree, c.isFree) << data;
+        EXPECT_EQ(challenge.offersSkip && challenge.isInTime, c.canSkip) << data;
+    }
+}
+
+TEST(WorldBossRules, TimesAndDamageAreWrittenShort) {
+    EXPECT_EQ(worldboss::countdownText("剩余", 360'061), "剩余 100:01:01");
+    EXPECT_EQ(worldboss::countdownText("剩余", 119, 1), "剩余 0:01:59");
+    EXPECT_EQ(worldboss::damageText(9999), "9999");
+    EXPECT_EQ(worldboss::damageText(10000), "1万");
+}
+
+class WorldBoss : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const int guan = doGetRole("关羽", 2)->getObjectID();
+        Team{{guan, doGetRole("张飞", 2)->getObjectID()}, guan}.confirmFor(teammode::Campaign, NoPreset);
+    }
+
+    void visitAt(std::int64_t second) {
+        setClock(second);
+        open(scene::WorldBoss);
+    }
+
+    BossZDScene* waitForBattle() {
+        waitForScene(scene::WorldBossBattle);
+        return screen::findOfType<BossZDScene>();
+    }
+
+    /// Sees a battle out, and returns the damage dealt.
+    int finishBattle() {
+        const BossZDScene* battle = waitForBattle();
+        waitForText("造成伤害", 400);
+        const int damage = battle->getDamageDealt();
+        EXPECT_EQ(textOf("Text_2"), format("造成伤害：%d", damage));
+        waitForScene(scene::WorldBoss);
+        settle();
+        return damage;
+    }
+
+    void answerWith(const char* request, const std::string& data) {
+        server().answer(request, R"({"status":1000,"data":)" + data + "}");
+    }
+
+    static int ingots() { return getDaojuCountByNmme(item::Ingots); }
+    static int stones() { return getDaojuCountByNmme("星月石") + getDaojuCountByNmme("精炼石"); }
+};
+
+TEST_F(WorldBoss, ARoundFromTheSignpostToTheLastBox) {
+    setClock(Round.opens() - 15);
+    open(scene::MainCity);
+    tap("Button_1_0_2");
+    tapText("军师指路");
+    tapBeside("讨伐世界Boss", "Button_14_1");
+    waitForText("距离开战 00:00:");
+    screenshot("modes/boss-waiting");
+    EXPECT_THAT(server().requests(Poll), SizeIs(1));
+    tap("Button_100_0");
+    screenshot("modes/boss-rules");
+    tapText("知道了");
+
+    waitForText("伤害排行", 20);
+    tapText("配置队伍");
+    EXPECT_EQ(NowAttType.get(), teammode::Campaign);
+    open(scene::WorldBoss);
+    tap(Challenge);
+    wait(7);
+    screenshot("modes/boss-battle");
+    waitForText("造成伤害", 120);
+    settle();
+    screenshot("modes/boss-battle-result");
+    EXPECT_TRUE(shows("威望：6"));
+    EXPECT_FALSE(ShowFightAdvice.get());
+    const int first = screen::findOfType<BossZDScene>()->getDamageDealt();
+    tap("Button_8");
+    waitForText(format("%d", first));
+    EXPECT_FALSE(find<Button>(Challenge)->isEnabled());
+    screenshot("modes/boss-cooldown");
+
+    setDaojuByName(item::Ingots, 9);
+    tap(Skip);
+    tapText("立即开始");
+    EXPECT_TRUE(shows("元宝不足"));
+    setDaojuByName(item::Ingots, 10);
+    tap(Skip);
+    tapText("立即开始");
+    const int second = finishBattle();
+    EXPECT_EQ(ingots(), 0);
+    EXPECT_EQ(textOf(MyDamage), format("%d", first + second));
+
+    setClock(Round.closes() - 20);
+    waitForText("讨伐战果", 60);
+    settle();
+    screenshot("modes/boss-ended");
+    tapText("前去开箱");
+    wait(4);
+    screenshot("modes/boss-boxes");
+    for (const char* count : {"1/2", "2/2"}) {
+        const int before = stones();
+        tapText("开启宝箱");
+        EXPECT_EQ(textOf(BoxCount), count);
+        EXPECT_EQ(stones() - before, worldboss::giftLog().back().count);
+    }
+    screenshot("modes/boss-box-opened");
+    EXPECT_FALSE(find<Button>("Button_7")->isEnabled());
+    wait(31);
+    EXPECT_FALSE(shows("讨伐战果"));
+    EXPECT_EQ(find("ListView_1_987")->getChildrenCount(), 2);
+
+    setClock(Round.ends());
+    waitForText("魔将即将现身", 31);
+}
+
+TEST_F(WorldBoss, TwoPlayersHitTheSameBossAndSeeEachOther) {
+    visitAt(Round.opens() + 200);
+    tap(Challenge);
+    const int first = finishBattle();
+
+    enterGame("second");
+    storeFiveAgainstFive();
+    open(scene::WorldBoss);
+    EXPECT_EQ(textOf(MyDamage), "0");
+    EXPECT_TRUE(shows(format("未命名 (%d)", first)));
+    waitForText(format(":%d", first), 60);
+    wait(0.15f);
+    screenshot("modes/boss-feed");
+    tap(Challenge);
+    const int second = finishBattle();
+    EXPECT_EQ(textOf("Image_1123/Text_1_1"), "(第1名）");
+
+    enterGame();
+    visitAt(Round.closes());
+    EXPECT_EQ(textOf("Panel_1/Text_3"), "伤害:(" + worldboss::damageText(second) + ")");
+    EXPECT_EQ(textOf("AtlasLabel_1"), format("%d", first));
+}
+
+TEST_F(WorldBoss, AutoChallengeFightsAfterEachCooldownUntilItIsStopped) {
+    visitAt(Round.opens());
+    tapText("自动挑战");
+    wait(0.6f);
+    tapText("停止自动挑战");
+    wait(5);
+    ASSERT_THAT(server().requests(Start), IsEmpty());
+
+    const int before = ingots();
+    tapText("自动挑战");
+    finishBattle();
+    screenshot("modes/boss-auto");
+    waitForScene(scene::WorldBossBattle, 125);
+    EXPECT_THAT(server().requests(Start), SizeIs(2));
+    EXPECT_EQ(ingots(), before);
+
+    visitAt(Round.closes());
+    wait(5);
+    EXPECT_THAT(server().requests(Start), SizeIs(2));
+}
+
+TEST_F(WorldBoss, ASkipThatIsConfirmedAfterTheCooldownCostsNothing) {
+    answerWith(Poll, R"({"bossStatus":1,"bossStatusLessSec":600,"cdLessSec":4,"buyCdZuan":10})");
+    visitAt(Round.opens());
+    const int before = ingots();
+    tap(Skip);
+    wait(5);
+    tapText("立即开始");
+    waitForBattle();
+    EXPECT_EQ(ingots(), before);
+}
+
+TEST_F(WorldBoss, TheBossGrowsWithEveryActionWhetherOrNotHeCanCast) {
+    for (const char* skill : {"", "魔戟乱舞"}) {
+        BossUnit.set(format("魔吕布:10,300,1,1:%s", skill));
+        storeLineUps({"关羽:3000,500,0,100"}, {});
+        open(scene::WorldBossBattle);
+        const BossZDScene* battle = waitForBattle();
+        const BBRole* boss = battle->getRole(Side::Enemy, 0);
+        int actions = 0;
+        int hitPoints = 3000;
+        while (!battle->getIsOver()) {
+            const BBRole* hero = battle->getRole(Side::Own, 0);
+            waitUntil([&] { return hero->getNowHP(true) < hitPoints; }, 60, "the boss's blow");
+            EXPECT_EQ(boss->getAD(), 300 + 50 * actions++) << skill;
+            waitUntil([&] { return boss->getAD() == 300 + 50 * actions || battle->getIsOver(); }, 5, "his growth");
+            hitPoints = hero->getNowHP(true);
+        }
+        EXPECT_GT(actions, 1);
+        EXPECT_FALSE(boss->getIsDie());
+        EXPECT_EQ(boss->getNowSD(true), battle->getDamageDealt() / battle->getRole(Side::Own, 0)->getHurtDamage(boss) * 10 + 1);
+    }
+}
+
+TEST_F(WorldBoss, OnlyWholeStoredRecordsAddBosses) {
+    CUserDefault::Data records(8 + 2 * 536 + 535);
+    records[0] = 3;
+    CUserDefault::getInstance()->setDataForKey("ENEMYS_BATTLEDATA", records);
+    BossUnit.set("魔吕布:10,300,1,1");
+    open(scene::WorldBossBattle);
+    EXPECT_THAT(waitForBattle()->getArmy(Side::Enemy).liveRoles, SizeIs(2));
+}
+
+TEST_F(WorldBoss, WithoutAnAnswerThereIsOneDialogAndAWayOut) {
+    server().stop();
+    open(scene::WorldBoss);
+    wait(95);
+    screenshot("modes/boss-offline");
+    EXPECT_THAT(screen::findByCaption("重试"), SizeIs(1));
+    tapText("取消");
+    server().start();
+
+    server().refuse(Poll);
+    wait(95);
+    EXPECT_THAT(screen::findByCaption("服务器繁忙"), SizeIs(1));
+    tapText("确定");
+
+    answerWith(Poll, R"({"bossStatus":"soon","bossTopListJson":7})");
+    wait(31);
+    EXPECT_FALSE(isShown("Node_9"));
+    answerWith(Poll, R"({"bossStatus":2,"bossStatusLessSec":60,"bossTopListJson":[{"iconId":-5},null]})");
+    wait(31);
+    EXPECT_EQ(textOf("AtlasLabel_1"), "0");
+    EXPECT_FALSE(isShown("Panel_1_1"));
+    tapText("前去开箱");
+    wait(1);
+    tap(Back);
+    waitForScene(scene::MainCity);
+    EXPECT_EQ(Director::get().getTimeScale(), 1);
+}
+
+TEST_F(WorldBoss, AFailedStartOrOpeningNeitherCostsNorPays) {
+    using Kind = server::Fault::Kind;
+    const int ingotsBefore = ingots();
+    const int stonesBefore = stones();
+    for (const server::Fault& fault : {server::Fault{Kind::Refuse, "不行"}, server::Fault{Kind::Drop, ""},
+                                       server::Fault{Kind::Answer, "<html>"},
+                                       server::Fault{Kind::Answer, R"({"status":1000,"data":[]})"}}) {
+        SCOPED_TRACE(fault.text);
+        server().fail(Start, fault);
+        server().fail(OpenBox, fault);
+        answerWith(Poll, R"({"bossStatus":1,"bossStatusLessSec":600,"cdLessSec":99,"buyCdZuan":10})");
+        open(scene::WorldBoss);
+        tap(Skip);
+        tapText("立即开始");
+        tapText("确定");
+
+        answerWith(Poll, R"({"bossStatus":2,"bossStatusLessSec":600,"showBossBoxNum":1})");
+        waitForText("讨伐战果", 31);
+        tapText("前去开箱");
+        wait(4);
+        tapText("开启宝箱");
+        tapText("确定");
+        EXPECT_EQ(textOf(BoxCount), "0/1");
+    }
+    EXPECT_THAT(server().requests(Start), SizeIs(4));
+    EXPECT_EQ(BossFightSeq.get(), "");
+    EXPECT_EQ(ingots(), ingotsBefore);
+    EXPECT_EQ(stones(), stonesBefore);
+}
+
+TEST_F(WorldBoss, AResultThatDoesNotGetThroughCanBeSentAgainOrGivenUp) {
+    const auto fightUntil = [&](int second, const char* text) {
+        visitAt(Round.opens() + second);
+        tap(Challenge);
+        waitForText(text, 120);
+    };
+    server().refuse(Result);
+    fightUntil(0, "服务器繁忙");
+    tapText("确定");
+    waitForScene(scene::WorldBoss);
+
+    server().fail(Result);
+    fightUntil(200, "重试");
+    tapText("取消");
+    waitForScene(scene::WorldBoss);
+    settle();
+    EXPECT_EQ(textOf(MyDamage), "0");
+
+    fightUntil(400, "重试");
+    server().heal();
+    tapText("重试");
+    const int damage = finishBattle();
+    EXPECT_EQ(textOf(MyDamage), format("%d", damage));
+}
+
+/// The teams of docs/balance.md, casting nothing. The server's rivals are fitted to these results.
+TEST_F(WorldBoss, EveryTeamFallsWithinMinutesAndAStrongerOneDealsMore) {
+    const std::pair<std::size_t, const char*> teams[] = {{0, ""},
+                                                         {2, "1300,275,105,35"},
+                                                         {5, "3300,660,270,90"},
+                                                         {5, "8600,1500,655,205"},
+                                                         {5, "20000,3200,1400,430"},
+                                                         {5, "43000,6500,3000,900"}};
+    enterGame("without heroes");
+    int weaker = -1;
+    for (const auto& [size, stats] : teams) {
+        visitAt(now() / server::BossRound::Seconds * server::BossRound::Seconds + server::BossRound::Seconds + 100);
+        storeLineUps(LineUp(size, std::string("张飞:") + stats), {});
+        const std::int64_t begun = now();
+        tap(Challenge);
+        const int damage = finishBattle();
+        EXPECT_LT(now() - begun, 240) << stats;
+        EXPECT_GT(damage, weaker) << stats;
+        weaker = damage;
+    }
+}
+
+}  // namespace
