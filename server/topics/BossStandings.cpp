@@ -37,7 +37,8 @@ void addRivalStrikes(std::vector<Strike>& strikes, BossRound round, std::int64_t
         const Unit& leader = rival.lineUp.front();
         // Each rival hits harder than the one before, which spreads them over a ladder to climb.
         const int percent = (turn % RivalCount + 1) * static_cast<int>(30 + random() % 40);
-        strikes.push_back({second, rival.player.id, rival.player.name, leader.heroId, strikeDamage(leader.attack, percent)});
+        strikes.push_back(
+            {second, rival.player.id, rival.player.name, leader.heroId, strikeDamage(leader.attack, percent)});
     }
 }
 

@@ -99,11 +99,6 @@ void checkTalk(const std::string& text) {
 }
 
 void checkScene(const std::string& name) {
-    // TODO: Drop each of these once the scene table has it. Tasks and events lead there already.
-    for (const char* awaited : {scene::Chapters, scene::Tavern, scene::HeroList, scene::Exploration, scene::Tower,
-                                scene::WorldBoss, scene::HeroAttributes, scene::HeroDecomposition}) {
-        if (name == awaited) return;
-    }
     EXPECT_TRUE(findRow(getSceneTable(), &SceneEntry::name, name)) << "no screen is called " << name;
 }
 

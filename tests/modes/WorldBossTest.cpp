@@ -1,5 +1,3 @@
-#include "modes/WorldBoss.h"
-
 #include "battle/BossZDScene.h"
 #include "data/BossFight.h"
 #include "data/LineUp.h"
@@ -7,6 +5,7 @@
 #include "framework/Json.h"
 #include "heroes/Team.h"
 #include "items/Inventory.h"
+#include "modes/WorldBoss.h"
 #include "server/topics/BossRound.h"
 #include "tests/battle/LineUps.h"
 #include "tests/support/GameTest.h"
@@ -34,10 +33,10 @@ TEST(WorldBossRules, TheButtonsFollowTheCooldownAndCloseBeforeTheFightDoes) {
         int status, fightLeft, cooldown, price;
         bool isFree, canSkip;
     };
-    for (const Case& c : {Case{1, 60, 0, 10, true, false}, Case{1, 60, 1, 10, true, false},
-                          Case{1, 60, 2, 10, false, true}, Case{1, 60, 2, 0, false, false},
-                          Case{1, 5, 0, 0, true, false}, Case{1, 4, 0, 0, false, false},
-                          Case{1, 4, 9, 10, false, false}, Case{2, 60, 0, 0, false, false}}) {
+    for (const Case& c :
+         {Case{1, 60, 0, 10, true, false}, Case{1, 60, 1, 10, true, false}, Case{1, 60, 2, 10, false, true},
+          Case{1, 60, 2, 0, false, false}, Case{1, 5, 0, 0, true, false}, Case{1, 4, 0, 0, false, false},
+          Case{1, 4, 9, 10, false, false}, Case{2, 60, 0, 0, false, false}}) {
         const std::string data = format(R"({"bossStatus":%d,"bossStatusLessSec":%d,"cdLessSec":%d,"buyCdZuan":%d})",
                                         c.status, c.fightLeft, c.cooldown, c.price);
         const auto challenge = worldboss::challengeAt(worldboss::Report::read(JsonValue::parse(data), 1000), 1000);
@@ -228,7 +227,8 @@ TEST_F(WorldBoss, TheBossGrowsWithEveryActionWhetherOrNotHeCanCast) {
         }
         EXPECT_GT(actions, 1);
         EXPECT_FALSE(boss->getIsDie());
-        EXPECT_EQ(boss->getNowSD(true), battle->getDamageDealt() / battle->getRole(Side::Own, 0)->getHurtDamage(boss) * 10 + 1);
+        EXPECT_EQ(boss->getNowSD(true),
+                  battle->getDamageDealt() / battle->getRole(Side::Own, 0)->getHurtDamage(boss) * 10 + 1);
     }
 }
 
@@ -273,9 +273,9 @@ TEST_F(WorldBoss, AFailedStartOrOpeningNeitherCostsNorPays) {
     using Kind = server::Fault::Kind;
     const int ingotsBefore = ingots();
     const int stonesBefore = stones();
-    for (const server::Fault& fault : {server::Fault{Kind::Refuse, "不行"}, server::Fault{Kind::Drop, ""},
-                                       server::Fault{Kind::Answer, "<html>"},
-                                       server::Fault{Kind::Answer, R"({"status":1000,"data":[]})"}}) {
+    for (const server::Fault& fault :
+         {server::Fault{Kind::Refuse, "不行"}, server::Fault{Kind::Drop, ""}, server::Fault{Kind::Answer, "<html>"},
+          server::Fault{Kind::Answer, R"({"status":1000,"data":[]})"}}) {
         SCOPED_TRACE(fault.text);
         server().fail(Start, fault);
         server().fail(OpenBox, fault);
