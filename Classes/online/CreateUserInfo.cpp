@@ -33,15 +33,6 @@ const char* objectionTo(const std::string& name, int icon) {
     return nullptr;
 }
 
-void showTipWhileHeld(Widget* button, Node* tip) {
-    tip->setVisible(false);
-    button->setTouchListener([tip](const Touch& touch) {
-        if (touch.phase == TouchPhase::Moved) return;
-        tip->setVisible(touch.phase == TouchPhase::Began);
-        if (tip->isVisible()) playPopIn(tip);
-    });
-}
-
 void askToExit() {
     showDialog("确定要退出游戏吗")->setCancel("取消")->setSure("确定", [] {
         UpdateKey::autoUpLoad([] { GoToScene(scene::Login); });
@@ -62,10 +53,7 @@ bool CreateUserInfo::init() {
 }
 
 void CreateUserInfo::wireInfoPanel() {
-    for (const char* name : {"Button_14", "Button_214_0_0"}) {
-        auto* help = widget<Widget>(infoPanel_, name);
-        showTipWhileHeld(help, widget(help, "Image_47"));
-    }
+    for (const char* help : {"Button_14", "Button_214_0_0"}) showHelpWhileHeld(infoPanel_, help);
     Widget* rename = onClick(infoPanel_, "Button_2", [this] { showXiuGai(); });
     setText(rename, "Text_1_0", UserName.get() == "未参战" ? "取名" : "修改");
     onClick(infoPanel_, LevelUpButton, [this] { levelUp(); });
@@ -80,7 +68,8 @@ void CreateUserInfo::wireRenamePanel() {
         headButtons_.push_back(onClick(head.get(), "Button_54", [this, icon] { pickHead(icon); }));
     }
     nameField_ = widget<TextField>(editPanel_, "TextField_1");
-    onClick(nameField_, [this] { nameField_->setString(""); });
+    // Not behind the click guard: any tap takes the keyboard, and typing would then add to the prompt.
+    nameField_->setClickListener([this] { nameField_->setString(""); });
     onClick(editPanel_, "Button_2_0", [this] { fetchRandomName(); });
     onClick(editPanel_, "Button_2_1", [this] { checkRename(); });
     onClick(editPanel_, "Button_112", [this] { turnTo(infoPanel_); });

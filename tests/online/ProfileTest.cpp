@@ -1,5 +1,7 @@
 #include "data/Account.h"
 #include "data/UserData.h"
+#include "engine/ui/Input.h"
+#include "framework/Clicks.h"
 #include "framework/Counters.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
@@ -48,6 +50,16 @@ TEST_F(Profile, TheFirstNameIsFreeAndEachLaterOneCostsACard) {
     enterGame();
     EXPECT_EQ(UserIcon.get(), 11) << "the server remembers";
     EXPECT_EQ(textOf("Button_67_0/Text_1"), "云&长 =+%");
+}
+
+TEST_F(Profile, ATapOnTheFieldClearsThePromptHoweverSoonItComes) {
+    openRenamePanel();
+    auto* field = find<TextField>("TextField_1");
+    setClickNum(0);
+    tapAt(field->convertToWorldSpace(field->getContentSize().center()));
+    ASSERT_EQ(Director::get().input().getFocus(), field);
+    field->insertText("云长");
+    EXPECT_EQ(field->getString(), "云长");
 }
 
 TEST_F(Profile, ARefusedNameCostsNothing) {
