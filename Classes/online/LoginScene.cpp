@@ -160,6 +160,8 @@ void LoginScene::initFirst() {
     if (getUserID() != NoAccount) return;
     const SaveBatch together;
     UpdateKey::removeAll();
+    // Without it the next start would pass for that of a new application, and drop the downloaded resources.
+    AppVersion.set(getVesionStr());
     // Starting on the first level keeps the check from announcing it as one gained.
     setDaojuByName(item::Level, 1);
     UserData::getInstance()->judeLevel();

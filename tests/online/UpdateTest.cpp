@@ -43,6 +43,16 @@ TEST_F(HotUpdate, ReplacesATableAndABrokenPackageChangesNothing) {
     EXPECT_FALSE(isShown("NewVersion"));
 }
 
+TEST_F(HotUpdate, ANewAccountKeepsWhatWasDownloadedAndHasNoNewsAtItsSecondStart) {
+    offer("2.18.1", packageWithAnswer(42));
+    launchToLogin("tablet");
+    std::filesystem::remove_all(server().dataDir() / "updates");
+
+    launchToLogin("tablet");
+    EXPECT_EQ(getGameSetByKey("answer"), 42);
+    EXPECT_FALSE(isShown("NewVersion"));
+}
+
 TEST_F(HotUpdate, ANewApplicationDropsWhatWasDownloadedForTheOldOne) {
     offer("2.18.1", packageWithAnswer(42));
     enterGame();

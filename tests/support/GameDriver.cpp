@@ -19,7 +19,6 @@
 #include "framework/CScene.h"
 #include "framework/GameInfo.h"
 #include "online/LoginScene.h"
-#include "online/Versions.h"
 
 namespace {
 
@@ -82,8 +81,6 @@ void GameDriver::launchToLogin(std::string_view device) {
 
 void GameDriver::enterGame(std::string_view device) {
     launchToLogin(device);
-    // A new account's save lacks the version, so the next start would drop the tables that a test has put in.
-    AppVersion.set(getVesionStr());
     if (tutorial::StoryDue.get()) skipTutorial();
     if (isShown("NewVersion")) tap("Button_2231");
     tapText("开始游戏");
