@@ -55,8 +55,8 @@ TEST_F(MainCity, EveryButtonLeadsToItsSceneFromWhereTheTutorialPoints) {
     tap("Button_33");
     EXPECT_FALSE(screen::isReachable(*find(ArenaButton)));
     tap("Button_33");
-    tapText("宠物");
-    EXPECT_TRUE(shows("[宠物]暂未开放"));
+    EXPECT_TRUE(screen::isReachable(*find(ArenaButton)));
+    for (const char* withoutAScreen : {"宠物", "成就"}) EXPECT_FALSE(shows(withoutAScreen));
 }
 
 TEST_F(MainCity, ReportsThePowerOfTheTenStrongestHeroes) {
