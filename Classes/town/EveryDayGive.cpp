@@ -76,12 +76,12 @@ void EveryDayGive::addChests() {
         setShown(node, "Text_1_0_0_0_0_0_0", false);
         setShown(node, ChestGlow, false);
 
-        const int picture = static_cast<int>(chests_.size()) % ChestPictures;
+        const int picture = static_cast<int>(boxNodes_.size()) % ChestPictures;
         auto* button = widget<Button>(node, ChestButton);
         button->loadTextures(format("shilianta/bxguan%d.png", picture), {}, format("shilianta/bxkai%d.png", picture));
         const std::string tip = format("签到%d天可领取【%s】", chest.threshold, chest.reward.c_str());
         showWhileHeld(button, [this, tip] { return popIn(getTextToast(tip), this); });
-        chests_.push_back({chest, node});
+        boxNodes_.push_back({chest, node});
     }
 }
 
@@ -103,7 +103,7 @@ void EveryDayGive::initLayer() {
     const std::int64_t wholePercent = std::int64_t{month_.signNum} * 100 / month_.dayCount;
     bar_->setPercent(static_cast<float>(wholePercent));
     showDays();
-    for (const Chest& chest : chests_) showChest(chest);
+    for (const Chest& chest : boxNodes_) showChest(chest);
 }
 
 void EveryDayGive::showDays() {

@@ -45,5 +45,5 @@ private:
     std::vector<CIcon*> dayIcons_;
     /// Marks the next reward.
     Node* backLight_ = nullptr;
-    std::vector<Chest> chests_;
+    std::vector<Chest> boxNodes_;
 };

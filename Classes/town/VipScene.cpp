@@ -59,7 +59,7 @@ struct VipPage {
         return page;
     }
 
-    int packPrice() const { return truncateToInt(packListPrice * PackDiscount); }
+    int giftPrice() const { return truncateToInt(packListPrice * PackDiscount); }
 };
 
 bool VipScene::init() {
@@ -101,12 +101,12 @@ void VipScene::addItem(std::string_view text, int value) {
 
 void VipScene::offerPack(const VipPage& page) {
     setText(layout_, "Text_1_0_0_0_0_2", page.packListPrice);
-    setText(layout_, "Text_1_0_0_0_0_3", page.packPrice());
+    setText(layout_, "Text_1_0_0_0_0_3", page.giftPrice());
     auto* button = widget<Widget>(layout_, "Button_2123");
     button->setEnabled(getUserVipLevel() >= page.level && !page.packBought.get());
     onClick(button, [button, &page] {
         const SaveBatch together;
-        if (!deleteDaojuByName(item::Ingots, page.packPrice())) return;
+        if (!deleteDaojuByName(item::Ingots, page.giftPrice())) return;
         button->setEnabled(false);
         GiveTool::showGive(page.pack);
         page.packBought.set(true);
