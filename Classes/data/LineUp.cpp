@@ -6,6 +6,9 @@
 
 namespace {
 
+/// The world boss stores no mode, so a team confirmed there before any other lies under the empty one.
+constexpr const char* ModesWithTeams[] = {teammode::Campaign, teammode::MoneyTree, teammode::Tower, teammode::Arena, ""};
+
 std::string defaultPresetName(int preset) {
     return engine::format("队伍%d", preset + 1);
 }
@@ -28,6 +31,10 @@ StoredKey<int> teamStrategistKey(const std::string& mode) {
     return {engine::format("Team_%s_Junshi", mode.c_str())};
 }
 
+StoredKey<int> editedMemberKey(const std::string& mode, int position) {
+    return {engine::format("Team_%s_Role_%d_id", mode.c_str(), position)};
+}
+
 StoredKey<int> teamPresetKey(const std::string& mode) {
     return {mode, NoPreset};
 }
@@ -47,6 +54,23 @@ StoredKey<int> presetStrategistKey(int preset) {
 void nameUnnamedPresets() {
     for (int preset = 0; preset < PresetCount; ++preset) {
         if (presetNameKey(preset).getOr("").empty()) presetNameKey(preset).set(defaultPresetName(preset));
+    }
+}
+
+void removeFromTeams(int objectID) {
+    const auto vacate = [objectID](const StoredKey<int>& place) {
+        if (place.get() == objectID) place.set(0);
+    };
+    for (const char* mode : ModesWithTeams) {
+        vacate(teamStrategistKey(mode));
+        for (int position = 0; position < LineUpSize; ++position) {
+            vacate(teamMemberKey(mode, position));
+            vacate(editedMemberKey(mode, position));
+        }
+    }
+    for (int preset = 0; preset < PresetCount; ++preset) {
+        vacate(presetStrategistKey(preset));
+        for (int position = 0; position < LineUpSize; ++position) vacate(presetMemberKey(preset, position));
     }
 }
 

@@ -27,6 +27,8 @@ StoredKey<std::string> enemyUnitKey(int position);
 /// The ObjectID of the hero at a position of a mode's team, and of its strategist (军师); 0 for none.
 StoredKey<int> teamMemberKey(const std::string& mode, int position);
 StoredKey<int> teamStrategistKey(const std::string& mode);
+/// The twin of `teamMemberKey` that the line-up screen opens with.
+StoredKey<int> editedMemberKey(const std::string& mode, int position);
 
 inline constexpr int PresetCount = 10;
 inline constexpr int NoPreset = -1;
@@ -39,6 +41,9 @@ StoredKey<int> presetMemberKey(int preset, int position);
 StoredKey<int> presetStrategistKey(int preset);
 /// Stores the default name of each preset that has none.
 void nameUnnamedPresets();
+
+/// Takes a hero out of every mode's team and every preset, as a member and as the strategist.
+void removeFromTeams(int objectID);
 
 /// Fills the player's side of the next battle from a mode's team, with the heroes' present stats. Returns how many
 /// heroes stand in it.

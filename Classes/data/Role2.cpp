@@ -17,6 +17,8 @@
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
+#include "data/LineUp.h"
+#include "framework/SaveBatch.h"
 
 std::shared_ptr<Role2> Role2::createRole(int objectID) {
     const auto* item = findDaoju<Daoju_Role>(daojuIDOfObject(objectID));
@@ -57,7 +59,10 @@ void Role2::saveData() {
 
 void Role2::deleteData() {
     if (retired_) return;
+    const SaveBatch together;
     for (int slot = 0; slot < EquipSlotCount; ++slot) takeOffEquip2(getEquip2(slot), false);
+    // The next copy of this hero gets the same ObjectID, and would turn up in the teams unasked.
+    removeFromTeams(record_.objectID);
     RoleTool::getInstance()->metRole(this);
     HeroSlots.erase(record_.objectID);
 }

@@ -4,15 +4,9 @@
 #include <functional>
 
 #include "data/RoleTool.h"
-#include "engine/base/Format.h"
 #include "framework/SaveBatch.h"
 
 namespace {
-
-/// The twin of `teamMemberKey` that the line-up screen opens with.
-StoredKey<int> editedMemberKey(const std::string& mode, int slot) {
-    return {engine::format("Team_%s_Role_%d_id", mode.c_str(), slot)};
-}
 
 Team load(const std::function<StoredKey<int>(int)>& keyOfSlot, int strategist) {
     Team team;
