@@ -6,6 +6,7 @@
 #include "data/RoleTool.h"
 #include "framework/ToastLayer.h"
 #include "items/CIcon.h"
+#include "heroes/HeroWidgets.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ void Duiwu::buildRoster() {
     std::vector<NodePtr> cards;
     for (const Role2* hero : RoleTool::getInstance()->getHeloByType(herofilter::Stars, herofilter::Descending)) {
         const int index = static_cast<int>(cards.size());
-        const NodePtr& card = cards.emplace_back(hero->getSmallCard(herofilter::Stars));
-        card->setTag(hero->getObjectID());
+        const NodePtr& card = cards.emplace_back(createRosterCard(*hero, herofilter::Stars));
         taps.onClick(widget<Widget>(card, "Button_1"), [this, index] { tapRosterCard(index); });
     }
     roster_ = ItemGrid(*view, RosterShape);
@@ -107,7 +107,7 @@ void Duiwu::removeRoleByIndex(int slot) {
 void Duiwu::setJunshiId(int objectID) {
     if (!isSlot(team_.slotOf(objectID)) || team_.strategist == objectID) return;
     team_.strategist = objectID;
-    isChanged_ = true;
+    hasNewStrategist_ = true;
     showTeam();
 }
 
@@ -131,12 +131,10 @@ void Duiwu::showHeads(const Team& team, const Node& heads, const std::string& ho
     for (int slot = 0; slot < LineUpSize && slot < heads.getChildrenCount(); ++slot) {
         Node* head = heads.getChildren()[slot].get();
         Node* holder = widget(head, holderPrefix + std::to_string(slot));
-        holder->removeAllChildren();
         const Role2* hero = heroOf(team.members[slot]);
         holder->setVisible(hero != nullptr);
-        if (!hero) continue;
-        holder->addChild(hero->getIcon2())->setPosition(holder->getContentSize().center());
-        if (team.members[slot] == team.strategist) strategistMark.setPosition(head->getPosition() + Vec2{30, 30});
+        fillHolder(holder, hero ? hero->getIcon2() : nullptr);
+        if (hero && team.members[slot] == team.strategist) strategistMark.setPosition(head->getPosition() + Vec2{30, 30});
     }
 }
 
@@ -150,7 +148,7 @@ void Duiwu::showChooseJunshi() {
     for (int slot = 0; slot < LineUpSize; ++slot) {
         const Role2* hero = heroOf(team_.members[slot]);
         if (!hero) continue;
-        Node* card = cards->addChild(hero->getSmallCard(herofilter::Stars));
+        Node* card = cards->addChild(createRosterCard(*hero, herofilter::Stars));
         card->setScale(2);
         card->setPosition({190 * slot + 160, 300});
         onClick(card, "Button_1", [this, chooser, objectID = hero->getObjectID()] {
@@ -173,7 +171,7 @@ void Duiwu::doAtt() {
 }
 
 void Duiwu::leave() {
-    if (!isChanged_) return removeFromParent();
+    if (!isChanged_ && !hasNewStrategist_) return removeFromParent();
     showDialog("队伍信息已发生变动,您确定不进行保存吗？", this)
         ->setSure("不保存", [this] { removeFromParent(); })
         ->setCancel("我再看看");

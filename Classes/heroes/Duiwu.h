@@ -61,6 +61,8 @@ private:
     int roleIndex_ = NoSlot;
     /// A save is waiting for its target, so tapping a preset does not load it.
     bool isChooseSaveTeam_ = false;
-    /// The team is no longer the one that was loaded or saved.
+    /// The slots are no longer those that were loaded or saved.
     bool isChanged_ = false;
+    /// Leaving would lose the choice, but the team still counts as its preset's.
+    bool hasNewStrategist_ = false;
 };

@@ -47,6 +47,7 @@ void Duiwu::choosePreset(int preset) {
     isChanged_ = isChooseSaveTeam_;
     if (isChooseSaveTeam_) return;
     team_ = Team::ofPreset(preset);
+    hasNewStrategist_ = false;
     name_->setString(presetNameKey(preset).get());
     moveCursorTo(NoSlot);
     showTeam();
@@ -72,5 +73,6 @@ void Duiwu::doSave() {
             reshTeam(teamIndex_);
             isChooseSaveTeam_ = false;
             isChanged_ = false;
+            hasNewStrategist_ = false;
         });
 }

@@ -16,20 +16,9 @@ constexpr int UsualAtlasLabel = 3;
 constexpr GridShape CardGrid{.columns = 4,
                              .pitch = {95, 140},
                              .first = {52, 66},
-                             .minRows = 4,
+                             .minRows = 0,
                              .framesEmptyCells = false,
                              .selectionPicture = "RoleInfo/xuanzekuang.png"};
-
-/// A card whose strip has no figure to show names the hero there.
-NodePtr createCard(const Role2& hero, const std::string& key) {
-    NodePtr card = hero.getSmallCard(key);
-    card->setTag(hero.getObjectID());
-    Node* strip = widget(card, "Node_1");
-    if (strip->getChildrenCount() == 0) {
-        strip->addChild(create<Text>(hero.getName(), 18.F, font::Plain))->setTextColor(themeColor("cream"));
-    }
-    return card;
-}
 
 }  // namespace
 
@@ -120,7 +109,7 @@ Role2* HeloPan::listAtlas(const std::string& grade) {
 void HeloPan::fillGrid() {
     std::vector<NodePtr> cards;
     for (int index = 0; index < std::ssize(roles_); ++index) {
-        const NodePtr& card = cards.emplace_back(createCard(*roles_[index], key_));
+        const NodePtr& card = cards.emplace_back(createRosterCard(*roles_[index], key_));
         taps_.onClick(widget<Widget>(card, "Button_1"), [this, index] {
             initRole(roles_[index]);
             grid_.select(index);

@@ -6,6 +6,8 @@
 #include "framework/Navigation.h"
 #include "heroes/Outfit.h"
 #include "items/CIcon.h"
+#include "data/RoleTool.h"
+#include "framework/Children.h"
 
 void setStatTexts(Node* root, const std::string& namePrefix, const BattleData& stats, const std::string& sign) {
     for (std::size_t i = 0; i < AllStats.size(); ++i) {
@@ -20,6 +22,17 @@ void fillHolder(Node* holder, const NodePtr& content) {
 
 std::string qualityBadge(int label) {
     return format("RoleInfo/Info/sx%d.png", label);
+}
+
+NodePtr createRosterCard(const Role2& hero, const std::string& key) {
+    NodePtr card = hero.getSmallCard(key);
+    card->setTag(hero.getObjectID());
+    Node* figure = widget(card, "Node_1");
+    if (figure->getChildrenCount() == 0 || (key == herofilter::Stars && hero.getStar() == 0)) {
+        setShown(card, "Image_3", true);
+        figure->addChild(create<Text>(hero.getName(), 18.F, font::Plain))->setTextColor(themeColor("cream"));
+    }
+    return card;
 }
 
 void showHeroHeader(Node* layout, const Role2& hero, const BattleData& stats) {
@@ -63,11 +76,7 @@ void returnToHeroList(Node& screen) {
 
 CaptionTabs::CaptionTabs(Node* list, std::string captionName, const std::function<void(const std::string&)>& onTap)
     : list_(list), captionName_(std::move(captionName)) {
-    for (const NodePtr& tab : list_->getChildren()) {
-        if (auto* button = dynamic_cast<Widget*>(tab.get())) {
-            onClick(button, [onTap, caption = captionOf(tab)] { onTap(caption); });
-        }
-    }
+    for (Widget* tab : childrenOf<Widget>(list_)) onClick(tab, [onTap, caption = captionOf(tab)] { onTap(caption); });
 }
 
 std::string CaptionTabs::orFirst(const std::string& caption) const {
@@ -75,11 +84,9 @@ std::string CaptionTabs::orFirst(const std::string& caption) const {
 }
 
 void CaptionTabs::mark(const std::string& caption) const {
-    for (const NodePtr& tab : list_->getChildren()) {
-        if (auto* button = dynamic_cast<Widget*>(tab.get())) button->setEnabled(captionOf(tab) != caption);
-    }
+    for (Widget* tab : childrenOf<Widget>(list_)) tab->setEnabled(captionOf(tab) != caption);
 }
 
-std::string CaptionTabs::captionOf(const NodePtr& tab) const {
+std::string CaptionTabs::captionOf(SearchRoot tab) const {
     return widget<Text>(tab, captionName_)->getString();
 }

@@ -18,6 +18,9 @@ void fillHolder(Node* holder, const NodePtr& content);
 
 std::string qualityBadge(int label);
 
+/// The hero's small card, tagged with its ObjectID. Its strip shows the figure that `key` sorts by, or else the name.
+NodePtr createRosterCard(const Role2& hero, const std::string& key);
+
 /// Writes the name, the quality, the stats and their power score above and below a hero who stands on a stage.
 void showHeroHeader(Node* layout, const Role2& hero, const BattleData& stats);
 
@@ -45,7 +48,7 @@ public:
     void mark(const std::string& caption) const;
 
 private:
-    std::string captionOf(const NodePtr& tab) const;
+    std::string captionOf(SearchRoot tab) const;
 
     Node* list_ = nullptr;
     std::string captionName_;

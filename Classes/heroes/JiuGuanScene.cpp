@@ -13,6 +13,7 @@
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/Inventory.h"
+#include "heroes/HeroWidgets.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ NodePtr createHeroCard(const Role2& hero, int placeInRow) {
     NodePtr card = loadLayout("jiuguan/Card.csb");
     widget(card, "Node_1")->addChild(createBodyByDaoju(hero.getDaoju()))->setScale(0.7f);
     setPicture(card, "Image_3", format("jiuguan/ka%d.png", hero.getLabel()));
-    setPicture(card, "Image_2009", format("RoleInfo/Info/sx%d.png", hero.getLabel()));
+    setPicture(card, "Image_2009", qualityBadge(hero.getLabel()));
     setText(card, "Text_1", hero.getName());
     setText(card, "Text_1_0", format("将魂x%d", placeInRow));
     return card;

@@ -1,5 +1,6 @@
 #include "heroes/HeloYangCheng.h"
 #include "tests/heroes/HeroScreenTest.h"
+#include "heroes/Training.h"
 
 namespace {
 
@@ -170,6 +171,15 @@ TEST_F(DevelopmentTest, PillsAreConfirmedOnceAndStopAtTheLimit) {
     EXPECT_TRUE(shows("该武将本阶使用属性丹数量:20/20"));
     EXPECT_EQ(getDaojuCountByNmme(item::AttributePill), 3);
     EXPECT_EQ(numberIn("Text_2_haveAttr"), freePoints);
+}
+
+TEST_F(DevelopmentTest, APillSaysHowManyPointsItGave) {
+    useTable("WJ_Daoju", R"({"ID": 34, "Name": "属性丹", "Type": "武将培养", "Label": 2, "Sup": 1, "Price": 1,
+                             "PriceType": 0, "Value": 3, "RandValue": 0, "Desc": ""})");
+    Role2* hero = recruit("黄盖", 2);
+    const TrainingResult result = useTrainingItem(*hero, *addDaojuByName(item::AttributePill, 1));
+    EXPECT_THAT(result.message, testing::EndsWith("+3"));
+    EXPECT_EQ(hero->getRoleData()->getEWAttr(), 3);
 }
 
 TEST_F(DevelopmentTest, AResetCardFreesWhatIsAllocatedAndIsKeptOtherwise) {

@@ -95,6 +95,29 @@ TEST_F(LineUp, LeavingKeepsTheConfirmedTeamAndItsStrategist) {
     EXPECT_EQ(teamStrategistKey(teammode::Tower).get(), guan);
 }
 
+TEST_F(LineUp, ALaterCopyDoesNotInheritTheTeamsOfAConsumedHero) {
+    const Team team{{guan, zhang}, guan};
+    team.confirmFor(teammode::Arena, NoPreset);
+    team.saveAsPreset(9, "");
+    RoleTool::getInstance()->getRoleByID(guan)->deleteData();
+    ASSERT_EQ(doGetRole("关羽", 0)->getObjectID(), guan);
+
+    EXPECT_EQ(fieldTeam(teammode::Arena), 1);
+    EXPECT_THAT(Team::ofMode(teammode::Arena).members, ElementsAre(0, zhang, 0, 0, 0));
+    EXPECT_THAT(Team::ofPreset(9).members, ElementsAre(0, zhang, 0, 0, 0));
+    EXPECT_EQ(presetStrategistKey(9).get(), 0);
+}
+
+TEST_F(LineUp, APresetKeepsItsNameWhenOnlyItsStrategistIsChosen) {
+    Team{{guan, zhang}}.saveAsPreset(2, "");
+    openFor(teammode::Campaign);
+    tapPreset(2);
+    appoint(1);
+    tap(Confirm);
+    EXPECT_EQ(teamPresetKey(teammode::Campaign).get(), 2);
+    EXPECT_EQ(teamStrategistKey(teammode::Campaign).get(), zhang);
+}
+
 TEST_F(LineUp, SavesAPresetThatAModeCanThenLoad) {
     openFor(teammode::PresetsOnly);
     EXPECT_FALSE(isShown(Confirm));
