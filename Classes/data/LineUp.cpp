@@ -7,7 +7,8 @@
 namespace {
 
 /// The world boss stores no mode, so a team confirmed there before any other lies under the empty one.
-constexpr const char* ModesWithTeams[] = {teammode::Campaign, teammode::MoneyTree, teammode::Tower, teammode::Arena, ""};
+constexpr const char* ModesWithTeams[] = {teammode::Campaign, teammode::MoneyTree, teammode::Tower, teammode::Arena,
+                                          ""};
 
 std::string defaultPresetName(int preset) {
     return engine::format("队伍%d", preset + 1);

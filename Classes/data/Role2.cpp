@@ -6,6 +6,7 @@
 #include "data/Equip2.h"
 #include "data/Equip2Tool.h"
 #include "data/HeroCards.h"
+#include "data/LineUp.h"
 #include "data/Quality.h"
 #include "data/RoleBattleString.h"
 #include "data/RoleTool.h"
@@ -14,11 +15,10 @@
 #include "data/UserData.h"
 #include "engine/base/Random.h"
 #include "framework/Numbers.h"
+#include "framework/SaveBatch.h"
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
-#include "data/LineUp.h"
-#include "framework/SaveBatch.h"
 
 std::shared_ptr<Role2> Role2::createRole(int objectID) {
     const auto* item = findDaoju<Daoju_Role>(daojuIDOfObject(objectID));

@@ -5,6 +5,7 @@
 #include "data/Equip2Tool.h"
 #include "data/SaveSlots.h"
 #include "forge/EquipmentDetail.h"
+#include "framework/Children.h"
 #include "framework/Text.h"
 #include "items/CIcon.h"
 
@@ -46,9 +47,7 @@ void EquipmentList::show(Node* panel, Owner owner) {
 
 void EquipmentList::wireFilter(Button* filter) {
     onClick(filter, [filter] { dropDownOf(filter)->setVisible(true); });
-    for (const NodePtr& child : widget(filter, "ListView_1")->getChildren()) {
-        auto* entry = dynamic_cast<Widget*>(child.get());
-        if (!entry) continue;
+    for (Widget* entry : childrenOf<Widget>(widget(filter, "ListView_1"))) {
         onClick(entry, [this, filter, entry] {
             labelOf(filter)->setString(widget<Text>(entry, "Text_11_0_0_0")->getString());
             rebuild();

@@ -5,6 +5,7 @@
 #include "data/HeroDecomposition.h"
 #include "data/RoleList.h"
 #include "data/RoleTool.h"
+#include "framework/Children.h"
 #include "framework/SaveBatch.h"
 #include "framework/Sound.h"
 #include "items/GiveTool.h"
@@ -23,13 +24,16 @@ std::vector<Role2*> ownedHeroes() {
     return RoleTool::getInstance()->getHeloByType(herofilter::All);
 }
 
-template <typename T>
-std::vector<T*> childrenOf(Node* parent) {
-    std::vector<T*> children;
-    for (const NodePtr& child : parent->getChildren()) {
-        if (auto* match = dynamic_cast<T*>(child.get())) children.push_back(match);
-    }
-    return children;
+/// Writes the name down the strip of a card that the next one leaves free.
+void nameAlongEdge(Node& card, const std::string& name) {
+    constexpr float OneCharacterWide = 40;
+    Text* label = card.addChild(create<Text>(name, 30.F, font::Plain));
+    label->setWrapWidth(OneCharacterWide);
+    label->setAlignment(engine::Align::Center);
+    label->setTextColor(themeColor("cream"));
+    label->enableOutline(themeColor("ink"), 3);
+    label->setAnchorPoint({0.5F, 1});
+    label->setPosition({-74, 84});
 }
 
 }  // namespace
@@ -149,6 +153,7 @@ void RoleFenJie::initChoose() {
         card->setScale(0.8F);
         // The cards overlap, and a tap is for the uppermost alone.
         widget<Widget>(card, "Button_108")->setSwallowTouches(true);
+        if (hero != chosen_.back()) nameAlongEdge(*card, hero->getName());
         hand->addChild(card);
     }
     setText(panel_, "Text_4_0_0", Terms.beadsFor(chosen_));

@@ -6,6 +6,7 @@
 #include "data/Role2.h"
 #include "forge/EquipmentDetail.h"
 #include "forge/TieJiangPuScene.h"
+#include "framework/Children.h"
 #include "framework/SaveBatch.h"
 #include "framework/ToastLayer.h"
 #include "items/CIcon.h"
@@ -18,8 +19,8 @@ constexpr char DrillButton[] = "Button_6_0";
 constexpr char RemovalButton[] = "Button_6_0_099";
 constexpr char KindTabTick[] = "gou_3";
 
-const std::vector<NodePtr>& kindTabsOf(Node* page) {
-    return widget(widget(page, "Image_14_0_0_0"), "ListView_1")->getChildren();
+std::vector<Widget*> kindTabsOf(Node* page) {
+    return childrenOf<Widget>(widget(widget(page, "Image_14_0_0_0"), "ListView_1"));
 }
 
 const std::string& kindOf(Node* tab) {
@@ -34,9 +35,7 @@ bool holdsGem(const Equip2& piece) {
 
 void TieJiangPuScene::initXQ() {
     openPage(Page::Gems, "TJP/A_XQ.csb");
-    for (const NodePtr& child : kindTabsOf(pageNode_)) {
-        auto* tab = dynamic_cast<Widget*>(child.get());
-        if (!tab) continue;
+    for (Widget* tab : kindTabsOf(pageNode_)) {
         onClick(tab, [this, tab] { showBaoshi(kindOf(tab)); });
         if (widget(tab, KindTabTick)->isVisible()) showBaoshi(kindOf(tab));
     }
@@ -104,7 +103,7 @@ void TieJiangPuScene::doHotle() {
 void TieJiangPuScene::showBaoshi(const std::string& kind) {
     turnToGemPage();
     baoshiType_ = kind;
-    for (const NodePtr& tab : kindTabsOf(pageNode_)) setShown(tab, KindTabTick, kindOf(tab.get()) == kind);
+    for (Widget* tab : kindTabsOf(pageNode_)) setShown(tab, KindTabTick, kindOf(tab) == kind);
 
     Node* strip = widget(pageNode_, "ListView_117");
     strip->removeAllChildren();

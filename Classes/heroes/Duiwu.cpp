@@ -5,8 +5,8 @@
 #include "data/LineUpButton.h"
 #include "data/RoleTool.h"
 #include "framework/ToastLayer.h"
-#include "items/CIcon.h"
 #include "heroes/HeroWidgets.h"
+#include "items/CIcon.h"
 
 namespace {
 
@@ -134,7 +134,8 @@ void Duiwu::showHeads(const Team& team, const Node& heads, const std::string& ho
         const Role2* hero = heroOf(team.members[slot]);
         holder->setVisible(hero != nullptr);
         fillHolder(holder, hero ? hero->getIcon2() : nullptr);
-        if (hero && team.members[slot] == team.strategist) strategistMark.setPosition(head->getPosition() + Vec2{30, 30});
+        if (hero && team.members[slot] == team.strategist)
+            strategistMark.setPosition(head->getPosition() + Vec2{30, 30});
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "data/Equip2.h"
 #include "data/Role2.h"
+#include "data/RoleTool.h"
+#include "framework/Children.h"
 #include "framework/Clicks.h"
 #include "framework/Navigation.h"
 #include "heroes/Outfit.h"
 #include "items/CIcon.h"
-#include "data/RoleTool.h"
-#include "framework/Children.h"
 
 void setStatTexts(Node* root, const std::string& namePrefix, const BattleData& stats, const std::string& sign) {
     for (std::size_t i = 0; i < AllStats.size(); ++i) {

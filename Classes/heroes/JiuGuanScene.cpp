@@ -8,12 +8,12 @@
 #include "framework/SaveBatch.h"
 #include "framework/Sound.h"
 #include "framework/Text.h"
+#include "heroes/HeroWidgets.h"
 #include "heroes/Summon.h"
 #include "items/CIcon.h"
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/Inventory.h"
-#include "heroes/HeroWidgets.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Equip2.h"
+#include "framework/Children.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Role.h"
 #include "items/Inventory.h"
@@ -43,10 +44,8 @@ bool CangKu::init() {
     actionCaption_ = widget<Text>(root, "Text_1812");
 
     onClick(root, "Button_24", [] { GoToScene(scene::MainCity); });
-    for (const NodePtr& entry : widget(root, "ListView_1")->getChildren()) {
-        auto* tab = dynamic_cast<Button*>(entry.get());
-        if (!tab) continue;
-        tabs_.push_back(tab);
+    tabs_ = childrenOf<Button>(widget(root, "ListView_1"));
+    for (Button* tab : tabs_) {
         onClick(tab, [this, tab] { initByType(captionOf(tab)->getString()); });
     }
     initByType(LastTab.get());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Children.h"
 #include "framework/Counters.h"
 #include "items/DaojuTool.h"
 #include "town/VipHeader.h"
@@ -63,9 +64,7 @@ void Shop::loadShop(std::string_view layoutFile, std::string_view tabListName, s
     wirePopup();
 
     tabs_ = widget(rootNode_, tabListName);
-    for (const NodePtr& child : tabs_->getChildren()) {
-        auto* tab = dynamic_cast<Widget*>(child.get());
-        if (!tab) continue;
+    for (Widget* tab : childrenOf<Widget>(tabs_)) {
         setShown(tab, "mailnew_1", false);
         onClick(tab, [this, type = nameOfTab(tab)] { initType(type, {}); });
     }

@@ -1,6 +1,6 @@
 #include "heroes/HeloYangCheng.h"
-#include "tests/heroes/HeroScreenTest.h"
 #include "heroes/Training.h"
+#include "tests/heroes/HeroScreenTest.h"
 
 namespace {
 
