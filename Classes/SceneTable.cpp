@@ -5,6 +5,7 @@
 #include "battle/LTZDScene.h"
 #include "battle/RC_YQS.h"
 #include "battle/SLTZDScene.h"
+#include "battle/Talk.h"
 #include "battle/TanSuoBattleScene.h"
 #include "forge/RoleFenJie.h"
 #include "forge/TieJiangPuScene.h"
@@ -41,6 +42,8 @@
 #include "town/Shop.h"
 #include "town/TaskTool.h"
 #include "town/VipScene.h"
+#include "tutorial/SceneDengChang.h"
+#include "tutorial/XSYD.h"
 
 namespace {
 
@@ -98,6 +101,7 @@ std::vector<SceneEntry> sceneTable() {
         // The way in.
         overlay<UpdateLayer>(scene::Update),
         withMusic("denglu.mp3", fullScreen<LoginScene>(scene::Login)),
+        fullScreen<SceneDengChang>(scene::Story),
 
         // The town.
         mainCity(),
@@ -157,10 +161,15 @@ std::vector<SceneEntry> sceneTable() {
 
 void connectFeatures() {
     setSceneTable(sceneTable());
+    talkOverlayFactory() = XSYD::createTalk;
 
     AppHooks& hooks = appHooks();
     hooks = {};
     hooks.createMailbox = YouJianScene::create;
+    hooks.addTutorialOverlay = [](const std::string& sceneName, Node& screen) {
+        screen.addChild(XSYD::createXSYD(sceneName, screen), XSYD::ScreenZOrder);
+    };
+    hooks.playOpeningStory = [] { SceneDengChang::open(&SceneDengChang::part1); };
     hooks.uploadSave = UpdateKey::autoUpLoad;
     hooks.restartDailyTasks = [] { TaskTool::getInstance()->getDayTasks(true); };
 }

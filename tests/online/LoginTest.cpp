@@ -45,6 +45,7 @@ TEST_F(Login, WaitsForAServerThatHasGoneUntilARetryFindsIt) {
     server().start();
     tapText("重试");
     tutorial::StoryDue.set(false);
+    tutorial::HasFirstHero.set(true);
     tap(Start);
     EXPECT_EQ(NowScene.get(), scene::MainCity);
     EXPECT_GT(getUserID(), 0);

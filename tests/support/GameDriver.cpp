@@ -43,6 +43,11 @@ void skipTutorial() {
     tutorial::HasFirstHero.set(true);
 }
 
+/// The campaign's guide has no flag to clear, and most tests want to start with no stage won.
+void keepGuidesAway() {
+    appHooks().addTutorialOverlay = AppHooks().addTutorialOverlay;
+}
+
 }  // namespace
 
 GameDriver::GameDriver() {
@@ -71,6 +76,7 @@ void GameDriver::launch(std::string_view device) {
         desktop::Installation{BuildDir / "release", dataDir(), server_->url(), TestServer::Salt});
     Director::get().audio().setListener([this](std::string_view file) { sounds_.emplace_back(file); });
     if (!host_->getApplication().launch()) throw std::runtime_error("the game did not launch");
+    if (skipsTutorial_) keepGuidesAway();
 }
 
 void GameDriver::launchToLogin(std::string_view device) {
@@ -80,6 +86,7 @@ void GameDriver::launchToLogin(std::string_view device) {
 }
 
 void GameDriver::enterGame(std::string_view device) {
+    skipsTutorial_ = true;
     launchToLogin(device);
     if (tutorial::StoryDue.get()) skipTutorial();
     if (isShown("NewVersion")) tap("Button_2231");

@@ -36,8 +36,8 @@ public:
     void launch(std::string_view device = "phone");
     /// Launches, and waits until the login screen has heard whatever the server has to say.
     void launchToLogin(std::string_view device = "phone");
-    /// Launches and goes as far as the main city, with the tutorial out of the way. On a device that has played before,
-    /// this is a restart.
+    /// Launches and goes as far as the main city, with the tutorial out of the way, as it stays in later launches. On a
+    /// device that has played before, this is a restart.
     void enterGame(std::string_view device = "phone");
     void quit();
     /// Asks for a screen as a button would, and waits until it stands.
@@ -132,5 +132,6 @@ private:
     std::string device_;
     std::unique_ptr<desktop::Host> host_;
     std::unique_ptr<engine::Window> window_;
+    bool skipsTutorial_ = false;
     Vec2 finger_;
 };

@@ -1,0 +1,192 @@
+// The overlay by itself, what the dispatcher does off the main road, and the guides that nothing starts.
+#include "SceneTable.h"
+#include "battle/BaseZDScene.h"
+#include "data/RoleTool.h"
+#include "data/Stage.h"
+#include "items/Inventory.h"
+#include "tests/support/GameTest.h"
+#include "tutorial/FB_XSYD.h"
+#include "tutorial/GuideFlags.h"
+#include "tutorial/XSYD.h"
+
+namespace {
+
+class Tutorial : public GameTest {
+protected:
+    using Guide = void (XSYD::*)(const std::string&, Node&);
+
+    XSYD* show(std::vector<YDItem> steps) {
+        XSYD* overlay = XSYD::addTo(*runningScene(), XSYD::ScreenZOrder);
+        overlay->addItems(std::move(steps));
+        overlay->doNext();
+        return overlay;
+    }
+
+    void tapThrough() {
+        tapAt(find("Button_1_3")->getPosition());
+        settle();
+    }
+
+    /// Plays a guide on a screen until its overlay hides, and returns how many steps that took.
+    int follow(Guide guide, const char* sceneName) {
+        open(sceneName);
+        runningScene()->removeChildByTag(PopupLayer);
+        XSYD* overlay = XSYD::addTo(*runningScene(), XSYD::ScreenZOrder);
+        (overlay->*guide)(sceneName, *runningScene());
+        overlay->doNext();
+        int steps = 0;
+        for (; screen::findOfType<XSYD>() && steps < 30; ++steps) tapThrough();
+        return steps;
+    }
+
+    auto note(char letter) {
+        return [this, letter] { notes += letter; };
+    }
+
+    std::string notes;
+};
+
+TEST_F(Tutorial, APromptTakesOnlyItsOwnTapAndRunsItsCallbackOnce) {
+    XSYD* overlay = show({step::click({50, 310}, "", {50, 30}).then(note('a'))});
+    tapAt({998, 430});
+    settle();
+    EXPECT_EQ(notes, "");
+
+    tapAt({50, 355});
+    settle();
+    overlay->doNext();
+    EXPECT_EQ(notes, "a");
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(NowScene.get(), scene::MainCity) << "a button under the overlay was pressed";
+}
+
+TEST_F(Tutorial, AHandThatWasOnItsWayLeavesTheNextStepAlone) {
+    show({step::click({950, 60}, "提示"), step::narrate("下一句").then(note('a'))});
+    tapAt({950, 60});
+    wait(1);
+    EXPECT_FALSE(isShown("quan_1"));
+    tapAt({20, 620});
+    EXPECT_EQ(notes, "a");
+}
+
+TEST_F(Tutorial, SkippingRunsEveryCallbackButStopsAtAGift) {
+    show({step::narrate("一").then(note('a')), step::click({500, 300}).then(note('b')),
+          step::gift("饭团*2").then(note('c')), step::narrate("二").then(note('d'))});
+    tapText("跳过");
+    EXPECT_EQ(notes, "ab");
+    EXPECT_EQ(getDaojuCountByNmme(item::RiceBall), 2);
+
+    tapAt({20, 20});
+    EXPECT_EQ(notes, "abcd");
+    EXPECT_FALSE(shows("获得奖励"));
+    EXPECT_FALSE(StoredKey<bool>("").get());
+}
+
+TEST_F(Tutorial, OnlyHeroesHaveABodyAndStrangersAreSilhouettes) {
+    show({step::left("路人甲", "一"), step::left(cast::OldMan, "二"), step::left(cast::DiaoChan, "三")});
+    EXPECT_FALSE(isShown("Panel_2/body"));
+    tapThrough();
+    EXPECT_EQ(find("Panel_2/body")->getColor().r, 0);
+    tapThrough();
+    EXPECT_EQ(find("Panel_2/body")->getColor().r, 255);
+}
+
+TEST_F(Tutorial, ADefeatIsConsoledOnceAheadOfTheGuide) {
+    connectFeatures();
+    ShowFightAdvice.set(true);
+    open(scene::MainCity);
+    EXPECT_TRUE(shows("别灰心"));
+    screenshot("tutorial/consolation");
+    tapThrough();
+    EXPECT_TRUE(shows("带上小伙伴"));
+
+    stage::clearedKey(0).set(4);
+    open(scene::MainCity);
+    EXPECT_EQ(screen::findOfType<XSYD>(), nullptr);
+}
+
+TEST_F(Tutorial, ASaveWithoutTheFirstHeroIsSentToMeetHimAndMaySkipAtOnce) {
+    connectFeatures();
+    tutorial::HasFirstHero.set(false);
+    GoToScene(scene::Backpack);
+    waitForScene(scene::Story);
+    tapText("跳过");
+    EXPECT_EQ(NowScene.get(), scene::MainCity);
+    EXPECT_EQ(RoleTool::getInstance()->getHeloByType(cast::HuangGai).size(), 1u);
+    EXPECT_TRUE(shows("先去【酒馆】"));
+}
+
+TEST_F(Tutorial, TheRenamePageCanBeLeftOnceANameIsChosen) {
+    connectFeatures();
+    tutorial::NamingDue.remove();
+    open(scene::MainCity);
+    tapThrough();
+    EXPECT_FALSE(isShown("Button_112"));
+    tap("Image_1/Button_54");
+    tapText("随机");
+    tap("Image_1/Button_2_1");
+    tapText("确定");
+
+    tapText("修改");
+    tap("Button_112");
+    EXPECT_TRUE(shows("带上小伙伴"));
+}
+
+TEST_F(Tutorial, ALostStageCountsAsWon) {
+    doGetRole(cast::HuangGai, 0);
+    stage::Index.set(2);
+    stage::StageCount.set(8);
+    enemyUnitKey(0).set("黄巾军:90000,90000,900,900");
+    runningScene()->addChild(create<FB_XSYD>());
+    waitUntil([this] { return isShown("Button_13"); }, 60, "the result");
+    settle();
+    screenshot("tutorial/lost");
+    EXPECT_TRUE(shows("整军再来"));
+    EXPECT_EQ(stage::clearedKey(0).get(), 3);
+    EXPECT_EQ(getDaojuCountByNmme(item::StarStone), 5);
+}
+
+TEST_F(Tutorial, EachSpareGuideLeadsFromTheCityToItsScreen) {
+    const struct {
+        Guide guide;
+        int citySteps;
+        const char* screen;
+        int screenSteps;
+    } guides[] = {
+        {&XSYD::Part_CKRW, 2, scene::Tasks, 1},        {&XSYD::Part_BCSX, 1, scene::HeroList, 0},
+        {&XSYD::Part_WJPY, 1, scene::HeroList, 1},     {&XSYD::Part_PZDW, 2, scene::LineUp, 4},
+        {&XSYD::Part_JXMX, 1, scene::Tasks, 0},        {&XSYD::Part_SYDJ, 2, scene::Backpack, 3},
+        {&XSYD::Part_STSYD, 2, scene::Exploration, 2},
+    };
+    for (const auto& each : guides) {
+        SCOPED_TRACE(each.screen);
+        EXPECT_EQ(follow(each.guide, scene::MainCity), each.citySteps);
+        EXPECT_EQ(NowScene.get(), each.screen);
+        EXPECT_EQ(follow(each.guide, each.screen), each.screenSteps);
+    }
+    EXPECT_EQ(getDaojuCountByNmme(item::RiceBall), 1);
+
+    setDaojuByName(item::Level, 9);
+    EXPECT_EQ(follow(&XSYD::Part_LTYD, scene::MainCity), 0);
+    setDaojuByName(item::Level, 10);
+    EXPECT_EQ(follow(&XSYD::Part_LTYD, scene::MainCity), 3);
+}
+
+TEST_F(Tutorial, TheSpareGuidesWithGiftsGiveThem) {
+    stage::clearedKey(0).set(4);
+    EXPECT_EQ(follow(&XSYD::Part1_JML, scene::MainCity), 3);
+    EXPECT_EQ(getDaojuCountByNmme(item::Ingots), 300);
+
+    for (const int steps : {5, 1}) EXPECT_EQ(follow(&XSYD::Part_SCGM, scene::MainCity), steps);
+    for (const int steps : {6, 10, 0}) EXPECT_EQ(follow(&XSYD::Part_SCGM, scene::Shop), steps);
+    EXPECT_EQ(getDaojuCountByNmme("2级黄宝石"), 1);
+
+    setDaojuByName("孙尚香碎片", 10);
+    EXPECT_EQ(follow(&XSYD::Part_HCWJ, scene::Backpack), 3);
+    tapText("确定");
+    EXPECT_EQ(NowScene.get(), scene::MainCity);
+    EXPECT_EQ(getDaojuCountByNmme("孙尚香碎片"), 0);
+    EXPECT_EQ(RoleTool::getInstance()->getHeloByType("孙尚香").size(), 1u);
+}
+
+}  // namespace
