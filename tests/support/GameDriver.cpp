@@ -17,7 +17,6 @@
 #include "engine/net/HttpClient.h"
 #include "framework/AppHooks.h"
 #include "framework/CScene.h"
-#include "framework/GameInfo.h"
 #include "online/LoginScene.h"
 
 namespace {
