@@ -1,5 +1,8 @@
 #include "engine/ui/PageView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Action.h"
 
 namespace engine {
@@ -18,6 +21,22 @@ void PageView::setContentSize(Size size) {
     Layout::setContentSize(size);
     arrangePages();
     setCurrentPageIndex(page_);
+}
+
+void PageView::onTouch(const Touch& touch) {
+    constexpr float ShareThatTurns = 0.125f;
+    // A drag that began before the game switched touches off is still reported.
+    if (touch.phase == TouchPhase::Began || !isTouchEnabled()) return;
+    const float width = getContentSize().width;
+    const float dragged = convertToNodeSpace(touch.position).x - convertToNodeSpace(touch.start).x;
+    if (touch.phase == TouchPhase::Moved) {
+        const float leftmost = -width * static_cast<float>(std::max(getChildrenCount() - 1, 0));
+        inner_->setPositionX(std::clamp(turnTo(page_).x + dragged, leftmost, 0.f));
+    } else if (std::abs(dragged) > width * ShareThatTurns) {
+        scrollToPage(dragged < 0 ? page_ + 1 : page_ - 1);
+    } else {
+        scrollToPage(page_);
+    }
 }
 
 void PageView::arrangePages() {

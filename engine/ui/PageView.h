@@ -1,4 +1,4 @@
-// Pages side by side, each as wide as the view, of which the code shows one.
+// Pages side by side, each as wide as the view, of which one shows. A sideways drag turns to the next.
 #pragma once
 
 #include "engine/ui/InnerContainer.h"
@@ -16,6 +16,7 @@ public:
 
 private:
     bool init() override;
+    void onTouch(const Touch& touch) override;
     void arrangePages();
     Vec2 turnTo(int page);
 
