@@ -52,7 +52,8 @@ constexpr std::array<Team, ComputerTeamCount> Teams{{
 }};
 // clang-format on
 
-constexpr std::array HeadHeroes{1101, 1102, 1103, 1104, 1001, 1201, 1302, 1205};
+/// The hero who looks most like each of the players' heads (Resources/puppets/players.txt).
+constexpr std::array HeadHeroes{1202, 1302, 1105, 1208, 1103, 1104, 1007, 1308, 1206, 1205, 1006, 1001};
 
 /// An id is FirstComputerId + level * IdsPerLevel + team.
 constexpr int IdsPerLevel = 100;
