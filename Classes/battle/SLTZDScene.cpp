@@ -53,7 +53,7 @@ void SLTZDScene::initEnemy() {
         IngotsToHeal.set(floor->ingotsToHeal);
         for (int slot = 0; slot < LineUpSize; ++slot) enemyUnitKey(slot).set(floor->roles[slot]);
     }
-    setShown(controls_, CountdownText, isScheduled(RestartTimer));
+    setShown(controls_, CountdownText, false);
     showControls();
     setText(widget(sceneNode_, "zhengyingmingzi_6_0"), "Text_2",
             format("%s%d层", tower::Name.get().c_str(), floorIndex_ + 1));

@@ -64,6 +64,7 @@ TEST_F(Tower, AClimbPaysEachFloorOnceHoweverOftenItRestarts) {
     restartAutomatically();
     EXPECT_TRUE(shows("小塔3层"));
     EXPECT_EQ(stones(), 1 + 2);
+    settle();
     screenshot("modes/tower-defeat");
     tapText("确定");
     waitForScene(scene::Tower);
