@@ -67,6 +67,8 @@ SceneEntry overlay(const char* name, void (*prepare)(Screen&) = nullptr) {
     return row(name, SceneEntry::Mode::Overlay, prepare);
 }
 
+constexpr char ItsOwnMusic[] = "";
+
 SceneEntry withMusic(const char* music, SceneEntry entry) {
     entry.music = music;
     return entry;
@@ -140,7 +142,7 @@ std::vector<SceneEntry> sceneTable() {
         withMusic("zhandou.mp3", fullScreen<FBBattleScene>(scene::StageBattle)),
 
         // The other modes.
-        inMode(BattleMode::WorldBoss, fullScreen<ShijieBoosScene>(scene::WorldBoss)),
+        withMusic(ItsOwnMusic, inMode(BattleMode::WorldBoss, fullScreen<ShijieBoosScene>(scene::WorldBoss))),
         fullScreen<BossZDScene>(scene::WorldBossBattle),
         withMusic("xuanzheshilianta.mp3", inMode(BattleMode::Tower, fullScreen<Shilian>(scene::Tower))),
         withMusic("zhandou.mp3", fullScreen<SLTZDScene>(scene::TowerBattle)),

@@ -17,6 +17,8 @@ namespace {
 const StoredKey<CUserDefault::Data> BossRecords{"ENEMYS_BATTLEDATA"};
 
 constexpr FormationSlot LoneBossSlot{{{780, 215}, 1.15f, 2}, 0};
+/// Darkens the sunny village of the backdrop to the dusk in which the boss appears.
+constexpr Color Gloom{176, 112, 150};
 constexpr int ResultZOrder = 10;
 constexpr float ResultSeconds = 4;
 
@@ -45,6 +47,7 @@ bool BossZDScene::init() {
 void BossZDScene::initEnemy() {
     clearSide(Side::Enemy);
     setPicture(sceneNode_, "ImageBack", "FuBen/0.jpg");
+    widget(sceneNode_, "ImageBack")->setColor(Gloom);
 
     const std::string unit = BossUnit.get();
     const int count = unit.empty() ? 0 : bossCount();

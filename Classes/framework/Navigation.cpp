@@ -34,7 +34,7 @@ NodePtr openScreen(std::string_view name) {
     } else {
         pauseMusic(false);
         Director::get().replaceScene(std::dynamic_pointer_cast<Scene>(screen));
-        playMusic("sound/" + entry->music);
+        if (!entry->music.empty()) playMusic("sound/" + entry->music);
     }
     return screen;
 }

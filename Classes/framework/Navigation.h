@@ -37,6 +37,7 @@ struct SceneEntry {
     std::string name;
     Mode mode = Mode::Replace;
     std::function<std::shared_ptr<engine::Node>()> build;
+    /// Empty for a screen that starts a track of its own.
     std::string music = "zhucheng.mp3";
     /// Stored before the screen is built.
     std::optional<BattleMode> battleMode;

@@ -81,6 +81,7 @@ void ShijieBoosScene::showResultPanel() {
 void ShijieBoosScene::continueToBoxes() {
     endPanel_->setVisible(false);
     buildBoxPage();
+    allowPageDrag(true);
     pageView_->scrollToPage(BoxPage);
     Director::get().setTimeScale(SlowMotion);
     scheduleOnce("full speed", 1, [] { Director::get().setTimeScale(1); });

@@ -60,8 +60,7 @@ void ShijieBoosScene::wireFightPanel() {
 }
 
 void ShijieBoosScene::createKillBoos() {
-    endPanel_->setVisible(false);
-    pageView_->setCurrentPageIndex(BossPage);
+    lockOnBossPage();
     fightPanel_->setVisible(true);
     notOpenPanel_->setVisible(false);
     applyAutoChallenge();

@@ -116,9 +116,19 @@ void ShijieBoosScene::createByData(const JsonValue& data) {
     showCountdowns();
 }
 
-void ShijieBoosScene::createNoOpen() {
+void ShijieBoosScene::allowPageDrag(bool allowed) {
+    pageView_->setTouchEnabled(allowed);
+    for (Node* panel : {fightPanel_, boxPanel_}) setShown(panel, "DragHint", allowed);
+}
+
+void ShijieBoosScene::lockOnBossPage() {
     endPanel_->setVisible(false);
+    allowPageDrag(false);
     pageView_->setCurrentPageIndex(BossPage);
+}
+
+void ShijieBoosScene::createNoOpen() {
+    lockOnBossPage();
     notOpenPanel_->setVisible(true);
     fightPanel_->setVisible(false);
     setText(notOpenPanel_, "alertLable", report_.title);

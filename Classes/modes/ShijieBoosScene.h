@@ -23,6 +23,8 @@ private:
     void startSpeech();
     void updataData();
     void createByData(const JsonValue& data);
+    void allowPageDrag(bool allowed);
+    void lockOnBossPage();
     void createNoOpen();
     void showOwnRecord();
     int secondsLeft() const;

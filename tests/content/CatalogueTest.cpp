@@ -64,7 +64,9 @@ TEST_F(Content, HasWhatTheCodeNames) {
              " ")) {
         EXPECT_TRUE(findDaoju(name)) << name;
     }
-    for (const SceneEntry& screen : getSceneTable()) checkFile("sound/" + screen.music);
+    for (const SceneEntry& screen : getSceneTable()) {
+        if (!screen.music.empty()) checkFile("sound/" + screen.music);
+    }
     for (const char* sound : {"sound/click.mp3", "sound/skill.mp3", "sound/hurt.wav", "sound/die1.wav", "sound/win.wav",
                               "sound/lose.wav", "sound/zhandou.mp3", "dao.wav", "boosback.mp3"}) {
         checkFile(sound);

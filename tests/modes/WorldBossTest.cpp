@@ -2,6 +2,7 @@
 #include "data/BossFight.h"
 #include "data/LineUp.h"
 #include "data/Role2.h"
+#include "engine/audio/Audio.h"
 #include "framework/Json.h"
 #include "heroes/Team.h"
 #include "items/Inventory.h"
@@ -98,6 +99,7 @@ TEST_F(WorldBoss, ARoundFromTheSignpostToTheLastBox) {
     waitForText("距离开战 00:00:");
     screenshot("modes/boss-waiting");
     EXPECT_THAT(server().requests(Poll), SizeIs(1));
+    EXPECT_EQ(Director::get().audio().getMusic(), "boosback.mp3");
     tap("Button_100_0");
     screenshot("modes/boss-rules");
     tapText("知道了");
@@ -150,8 +152,19 @@ TEST_F(WorldBoss, ARoundFromTheSignpostToTheLastBox) {
     EXPECT_FALSE(shows("讨伐战果"));
     EXPECT_EQ(find("ListView_1_987")->getChildrenCount(), 2);
 
+    const auto pageAfterDrag = [this](float distance) {
+        drag({548, 250}, {distance, 0});
+        settle();
+        return find<PageView>("PageView_1")->getCurrentPageIndex();
+    };
+    EXPECT_EQ(pageAfterDrag(60), 1);
+    EXPECT_EQ(pageAfterDrag(300), 0);
+    screenshot("modes/boss-final-ranking");
+    EXPECT_EQ(pageAfterDrag(-300), 1);
+
     setClock(Round.ends());
     waitForText("魔将即将现身", 31);
+    EXPECT_EQ(pageAfterDrag(-300), 0);
 }
 
 TEST_F(WorldBoss, TwoPlayersHitTheSameBossAndSeeEachOther) {
