@@ -16,8 +16,14 @@ endif()
 option(TENZARI_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(TENZARI_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
+                        -D_GLIBCXX_ASSERTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+option(TENZARI_FUZZ "Instrument for libFuzzer, with Clang" OFF)
+if(TENZARI_FUZZ)
+    # RapidJSON's stack measures its room from a null pointer, which only Clang objects to.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow -Wno-error)
 endif()
 
 # Paths are hashed relative to the checkout, so that several checkouts fill one cache.
