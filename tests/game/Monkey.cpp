@@ -13,7 +13,7 @@
 namespace {
 
 /// A screen that this many random inputs have not left has no way out.
-constexpr int Patience = 3000;
+constexpr int Patience = 1500;
 
 engine::Input& input() {
     return Director::get().input();
@@ -48,6 +48,7 @@ void Monkey::play(int inputs) {
         checkPromises();
         disturb();
     }
+    game_.server().heal();
     restart();
 }
 
@@ -55,7 +56,7 @@ Vec2 Monkey::anyPoint() {
     return {below(static_cast<int>(DesignSize.width)), below(static_cast<int>(DesignSize.height))};
 }
 
-/// The middle of a widget that a touch would reach: of a few drawn at random, the one tried least.
+/// The middle of a widget that a touch would reach: one drawn at random or, of a few, the one tried least.
 Vec2 Monkey::anyTarget() {
     std::vector<Node*> widgets = screen::nodes();
     std::erase_if(widgets, [](const Node* node) {
@@ -65,7 +66,7 @@ Vec2 Monkey::anyTarget() {
     std::shuffle(widgets.begin(), widgets.end(), dice_);
     Vec2 target = anyPoint();
     int* fewestTaps = nullptr;
-    int choices = 3;
+    int choices = oneIn(2) ? 1 : 3;
     for (auto widget = widgets.begin(); widget != widgets.end() && choices > 0; ++widget) {
         if (!screen::isReachable(**widget)) continue;
         --choices;
@@ -112,13 +113,14 @@ void Monkey::disturb() {
         inputsUntilHealed_ = 1 + below(15);
     }
     if (oneIn(200)) game_.setClock(game_.now() + below(2 * 86400));
-    if (oneIn(Patience * 2) || Director::get().hasEnded()) restart();
+    if (Director::get().hasEnded()) restart();
 }
 
 void Monkey::restart() {
     const std::vector<std::string> before = belongings();
     const std::string device = game_.dataDir().filename();
     game_.launch(device);
+    game_.forgetHistory();
     const std::vector<std::string> after = belongings();
     std::vector<std::string> differences;
     std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(),
@@ -131,8 +133,9 @@ void Monkey::checkPromises() {
     for (const Daoju* item : DaojuTool::getInstance()->getAllDaojus()) {
         if (getDaojuCount(item) < 0) complain(item->getName() + " has fallen below zero");
     }
-    if (scene_.get() != runningScene()) {
+    if (scene_.get() != runningScene() || sceneName_ != NowScene.get()) {
         scene_ = runningScene();
+        sceneName_ = NowScene.get();
         inputsOnScene_ = 0;
     }
     if (++inputsOnScene_ > Patience) complain("there is no way out");

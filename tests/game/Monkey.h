@@ -12,6 +12,7 @@ class Monkey {
 public:
     Monkey(GameDriver& game, std::uint32_t seed) : game_(game), dice_(seed) {}
 
+    /// Ends with a restart, across which no hero or piece may change.
     void play(int inputs);
 
     /// How many inputs each scene name has had.
@@ -36,6 +37,7 @@ private:
     /// How often each widget, known by its path, has been chosen; rare ones are preferred.
     std::map<std::string, int> taps_;
     NodeRef<> scene_;
+    std::string sceneName_;
     int inputsOnScene_ = 0;
     int inputsUntilHealed_ = 0;
 };

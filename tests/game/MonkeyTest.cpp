@@ -15,10 +15,14 @@ int setting(const char* name, int fallback) {
 
 class MonkeyTest : public ColdStartTest {
 protected:
-    /// Returns how many different screens it has seen.
-    std::size_t letLoose() {
+    /// Plays in sittings, with `prepare` before each. Returns how many different screens it has seen.
+    std::size_t letLoose(const std::function<void()>& prepare = [] {}) {
+        constexpr int Sitting = 2500;
         Monkey monkey(*this, setting("TENZARI_MONKEY_SEED", 1));
-        monkey.play(setting("TENZARI_MONKEY_INPUTS", 4000));
+        for (int left = setting("TENZARI_MONKEY_INPUTS", 2 * Sitting); left > 0; left -= Sitting) {
+            prepare();
+            monkey.play(Sitting);
+        }
         for (const auto& [sceneName, inputs] : monkey.visits()) std::cout << sceneName << ' ' << inputs << "; ";
         std::cout << '\n';
         return monkey.visits().size();
@@ -31,9 +35,13 @@ TEST_F(MonkeyTest, ANewPlayerBreaksNothing) {
 }
 
 TEST_F(MonkeyTest, ARichPlayerBreaksNothing) {
-    enterGame();
-    makePlayerRich();
-    EXPECT_GE(letLoose(), 15u);
+    // A new device each time, since the monkey soon finds the button for a new game.
+    int device = 0;
+    const auto becomeRich = [&] {
+        enterGame(std::to_string(++device));
+        makePlayerRich();
+    };
+    EXPECT_GE(letLoose(becomeRich), 15u);
 }
 
 }  // namespace
