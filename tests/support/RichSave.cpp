@@ -3,6 +3,7 @@
 #include "data/Equip2Tool.h"
 #include "data/LineUp.h"
 #include "data/RoleTool.h"
+#include "data/Stage.h"
 #include "data/UserData.h"
 #include "framework/SaveBatch.h"
 #include "items/Daoju_Equip.h"
@@ -35,6 +36,18 @@ void grantItems() {
     for (const char* material : {item::SoulBeads, item::StarStone, item::RefiningStone}) setDaojuByName(material, 5000);
 }
 
+/// All but its very last stage.
+void clearCampaign() {
+    constexpr int Chapters = 6;
+    constexpr int Stages = 8;
+    stage::StageCount.set(Stages);
+    for (int number = 0; number < Chapters * Stages - 1; ++number) {
+        stage::ChapterIndex.set(number / Stages);
+        stage::Index.set(number % Stages);
+        stage::recordVictory(3 - number % 5 / 2);
+    }
+}
+
 }  // namespace
 
 void makePlayerRich() {
@@ -47,4 +60,5 @@ void makePlayerRich() {
     UserData::getInstance()->judeVip();
     UserData::getInstance()->judeLevel();
     grantHeroes();
+    clearCampaign();
 }

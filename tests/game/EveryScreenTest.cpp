@@ -1,0 +1,161 @@
+// Opens every screen with a new save and a rich one, and presses each of its buttons, and those of the tabs and popups
+// that they open. Every view that comes up is inspected and written to build/screens/all/.
+#include <deque>
+#include <set>
+
+#include "data/Registries.h"
+#include "data/RoleTool.h"
+#include "engine/base/Random.h"
+#include "engine/store/SettingsStore.h"
+#include "framework/Clicks.h"
+#include "framework/Text.h"
+#include "tests/game/Inspection.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/RichSave.h"
+
+namespace {
+
+struct Stop {
+    const char* name;
+    const char* sceneName;
+    /// The screens that need what this one stores, and so are reached only by its buttons.
+    std::vector<std::string> leadsTo;
+};
+
+const Stop Tour[] = {
+    {"login", scene::Login},
+    {"city", scene::MainCity},
+    {"profile", scene::Profile},
+    {"tasks", scene::Tasks},
+    {"sign_in", scene::SignIn},
+    {"seven_days", scene::SevenDays},
+    {"events", scene::Events},
+    {"vip", scene::Vip},
+    {"shop", scene::Shop},
+    {"mystery_shop", scene::MysteryShop},
+    {"backpack", scene::Backpack},
+    {"supply_silver", scene::SupplySilver},
+    {"supply_ingots", scene::SupplyIngots},
+    {"supply_stamina", scene::SupplyStamina},
+    {"tavern", scene::Tavern},
+    {"line_up", scene::LineUp},
+    {"hero_list", scene::HeroList},
+    {"hero_equipment", scene::HeroEquipment},
+    {"hero_development", scene::HeroDevelopment},
+    {"hero_attributes", scene::HeroAttributes},
+    {"blacksmith", scene::Blacksmith},
+    {"decomposition", scene::HeroDecomposition},
+    {"campaign", scene::Chapters, {scene::Stages, scene::StageDetail, scene::StageBattle, scene::MoneyTreeBattle}},
+    {"tower", scene::Tower, {scene::TowerBattle}},
+    {"exploration", scene::Exploration},
+    {"exploration_battle", scene::ExplorationBattle},
+    {"boss", scene::WorldBoss, {scene::WorldBossBattle}},
+    {"arena", scene::Arena, {scene::ArenaBattle}},
+    {"rankings", scene::Rankings},
+    {"mail", scene::Mail},
+    {"reports", scene::BattleReports},
+};
+
+constexpr int DeepestPopup = 2;
+
+/// Tells the buttons of a view apart; the rows of a list count as one.
+std::string labelOf(const Widget& button) {
+    return screen::describe(button) + " " + screen::captionOf(button);
+}
+
+/// Two views are the same when they offer the same buttons and have the same tab chosen.
+std::set<std::string> currentView() {
+    std::set<std::string> view{NowScene.get()};
+    for (const Widget* button : offeredButtons()) {
+        if (button->isBright()) view.insert(labelOf(*button));
+    }
+    return view;
+}
+
+class EveryScreenTest : public GameTest, public testing::WithParamInterface<Stop> {
+protected:
+    /// Returns the scene names that it has been through.
+    std::set<std::string> explore(const std::string& saveName) {
+        save_ = Director::get().store().toXml();
+        std::set<std::string> visited;
+        std::set<std::set<std::string>> seen;
+        std::set<std::string> tried;
+        for (std::deque<Route> routes(1); !routes.empty(); routes.pop_front()) {
+            const Route route = routes.front();
+            if (!follow(route)) continue;
+            const std::string here = NowScene.get();
+            const bool isFurther = std::count(GetParam().leadsTo.begin(), GetParam().leadsTo.end(), here) > 0;
+            if ((here != GetParam().sceneName && !isFurther) || !seen.insert(currentView()).second) continue;
+
+            const std::string picture = format("all/%s-%s-%02zu", GetParam().name, saveName.c_str(), seen.size());
+            screenshot(picture);
+            EXPECT_THAT(findBlemishes(), testing::IsEmpty()) << picture << " after " << joinStrings(route.presses, ", ");
+
+            const int depth = visited.insert(here).second ? 0 : route.depth;
+            if (depth == DeepestPopup) continue;
+            for (const Widget* button : offeredButtons()) {
+                if (!tried.insert(here + labelOf(*button)).second) continue;
+                routes.push_back({route.presses, depth + 1});
+                routes.back().presses.push_back(labelOf(*button));
+            }
+        }
+        return visited;
+    }
+
+private:
+    struct Route {
+        std::vector<std::string> presses;
+        int depth = 0;
+    };
+
+    /// From the same save each time. False when what the server remembers has taken a button away.
+    bool follow(const Route& route) {
+        Director::get().resume();
+        Director::get().replaceScene(create<Scene>());
+        Director::get().store().adoptXml(save_);
+        dropOwnedInstances();
+        engine::seedRandom(1);
+        open(scene::MainCity);
+        open(GetParam().sceneName);
+        wait(1);
+        return std::all_of(route.presses.begin(), route.presses.end(), [this](const auto& label) { return press(label); });
+    }
+
+    bool press(const std::string& label) {
+        for (Widget* button : offeredButtons()) {
+            if (labelOf(*button) != label || !screen::isReachable(*button)) continue;
+            setClickNum(10);
+            tapAt(button->getWorldBounds().center());
+            wait(2.5f);
+            return true;
+        }
+        return false;
+    }
+
+    std::string save_;
+};
+
+TEST_P(EveryScreenTest, New) {
+    doGetRole("黄盖", 2);  // Nobody leaves the opening story without him.
+    EXPECT_THAT(explore("new"), testing::Contains(GetParam().sceneName));
+}
+
+TEST_P(EveryScreenTest, Rich) {
+    makePlayerRich();
+    EXPECT_THAT(explore("rich"), testing::IsSupersetOf(GetParam().leadsTo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, EveryScreenTest, testing::ValuesIn(Tour),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(GameTest, TheTourLeavesOutOnlyWhatPassesByItself) {
+    std::set<std::string> untoured;
+    for (const SceneEntry& entry : getSceneTable()) untoured.insert(entry.name);
+    for (const Stop& stop : Tour) {
+        EXPECT_EQ(untoured.erase(stop.sceneName), 1u) << stop.sceneName;
+        for (const std::string& further : stop.leadsTo) EXPECT_EQ(untoured.erase(further), 1u) << further;
+    }
+    EXPECT_THAT(untoured, testing::IsSubsetOf({scene::Update, scene::Story, scene::HeroListAlias}));
+}
+
+}  // namespace
