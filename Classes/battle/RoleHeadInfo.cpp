@@ -39,6 +39,7 @@ bool RoleHeadInfo::init() {
         }
         // Out of sight and of reach: the player cannot cast the enemy's skills.
         skillButton_->setPositionY(2000);
+        skillButton_->setEnabled(false);
     }
     scheduleUpdate();
     return true;

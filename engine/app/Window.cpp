@@ -105,9 +105,13 @@ void Window::run(Application& application) {
         nextStep = std::max(nextStep, now - (MostStepsPerDraw - 1) * FrameTime);
         for (; nextStep <= now; nextStep += FrameTime) director.step();
         followTextField();
-        if (drawFrame()) SDL_RenderPresent(state_->target.get());
+        present();
         std::this_thread::sleep_until(nextStep);
     }
+}
+
+void Window::present() {
+    if (drawFrame()) SDL_RenderPresent(state_->target.get());
 }
 
 bool Window::drawFrame() {

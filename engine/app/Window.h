@@ -25,6 +25,9 @@ public:
     /// Runs frames at 60 a second and feeds them input, until the window is closed or the director ends.
     void run(Application& application);
 
+    /// Shows the running scene, unless it looks as it did.
+    void present();
+
     /// The running scene as it would be shown now.
     Bitmap capture();
 

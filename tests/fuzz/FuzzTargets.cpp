@@ -102,7 +102,9 @@ class RecordTarget : public InGame {
 
 /// A battle string from another player's line-up, fought with on both sides.
 class UnitTarget : public InGame {
-    std::vector<std::string> seeds() override { return {"关羽:900,120,40,300:青龙斩:1", "张角-2:500,80,9,900:2J青龙斩"}; }
+    std::vector<std::string> seeds() override {
+        return {"关羽:900,120,40,300:青龙斩:1", "张角-2:500,80,9,900:2J青龙斩"};
+    }
 
     bool consume(std::string_view bytes) override {
         for (int slot = 0; slot < 2; ++slot) {
@@ -117,7 +119,9 @@ class UnitTarget : public InGame {
 
 /// A reward string, as mail carries one.
 class RewardTarget : public InGame {
-    std::vector<std::string> seeds() override { return {"元宝*100:5,中级召唤令,2J关羽*2,10J装备,2J宝石*3:2,关羽碎片*9"}; }
+    std::vector<std::string> seeds() override {
+        return {"元宝*100:5,中级召唤令,2J关羽*2,10J装备,2J宝石*3:2,关羽碎片*9"};
+    }
 
     bool consume(std::string_view bytes) override {
         const std::vector<GiveInfo> lines = GiveTool::getGivesByStrAndCount(bytes);
@@ -160,7 +164,9 @@ class ReplyTarget : public InGame {
 };
 
 class PackageTarget : public FuzzTarget {
-    std::vector<std::string> seeds() override { return {zipOf({{"res/Json/a.json", "{}"}, {"b", std::string(99, 'b')}})}; }
+    std::vector<std::string> seeds() override {
+        return {zipOf({{"res/Json/a.json", "{}"}, {"b", std::string(99, 'b')}})};
+    }
 
     bool consume(std::string_view bytes) override {
         const TemporaryFolder folder;
@@ -175,8 +181,8 @@ class PackageTarget : public FuzzTarget {
         }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
             const bool isInside = entry.path().string().starts_with(installed.string() + "/");
-            const bool wasThere = entry.is_directory() || entry.path() == folder / "package.zip" ||
-                                  entry.path() == installed / "old";
+            const bool wasThere =
+                entry.is_directory() || entry.path() == folder / "package.zip" || entry.path() == installed / "old";
             require(!entry.is_symlink(), "a package makes no link");
             require(wasThere || (accepted && isInside), "only an accepted package writes, and only into its folder");
         }
@@ -208,7 +214,8 @@ private:
         now_ += 61;
         const JsonValue reply = send(replaced(std::string(bytes), "@", userId_));
         require(reply["status"].integer().has_value(), "every reply is an envelope");
-        require(!contains(reply["statusMessage"].asString(), "服务器出错"), "bad values are refused, not stumbled over");
+        require(!contains(reply["statusMessage"].asString(), "服务器出错"),
+                "bad values are refused, not stumbled over");
         return reply["status"].asInt() == 1000;
     }
 

@@ -8,7 +8,9 @@
 #include "engine/base/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "framework/Clicks.h"
+#include "framework/Popup.h"
 #include "framework/Text.h"
+#include "server/topics/BossRound.h"
 #include "tests/game/Inspection.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/RichSave.h"
@@ -56,7 +58,7 @@ const Stop Tour[] = {
     {"reports", scene::BattleReports},
 };
 
-constexpr int DeepestPopup = 2;
+constexpr int DeepestPopup = 3;
 
 /// Tells the buttons of a view apart; the rows of a list count as one.
 std::string labelOf(const Widget& button) {
@@ -89,15 +91,14 @@ protected:
 
             const std::string picture = format("all/%s-%s-%02zu", GetParam().name, saveName.c_str(), seen.size());
             screenshot(picture);
-            EXPECT_THAT(findBlemishes(), testing::IsEmpty()) << picture << " after " << joinStrings(route.presses, ", ");
 
             const int depth = visited.insert(here).second ? 0 : route.depth;
-            if (depth == DeepestPopup) continue;
             for (const Widget* button : offeredButtons()) {
-                if (!tried.insert(here + labelOf(*button)).second) continue;
+                if (depth == DeepestPopup || !tried.insert(here + labelOf(*button)).second) continue;
                 routes.push_back({route.presses, depth + 1});
                 routes.back().presses.push_back(labelOf(*button));
             }
+            EXPECT_EQ(lastingBlemishes(), "") << picture << " after " << joinStrings(route.presses, ", ");
         }
         return visited;
     }
@@ -108,6 +109,16 @@ private:
         int depth = 0;
     };
 
+    /// What is only sliding in or out of the window does not count.
+    std::string lastingBlemishes() {
+        std::vector<std::string> blemishes = findBlemishes();
+        wait(1.5f);
+        const std::vector<std::string> later = findBlemishes();
+        std::erase_if(blemishes,
+                      [&](const std::string& line) { return !std::count(later.begin(), later.end(), line); });
+        return joinStrings(blemishes, "\n");
+    }
+
     /// From the same save each time. False when what the server remembers has taken a button away.
     bool follow(const Route& route) {
         Director::get().resume();
@@ -115,10 +126,13 @@ private:
         Director::get().store().adoptXml(save_);
         dropOwnedInstances();
         engine::seedRandom(1);
+        setClock(server::BossRound::at(StartTime).opens());
         open(scene::MainCity);
+        runningScene()->removeChildByTag(PopupLayer);  // The day's challenge tokens.
         open(GetParam().sceneName);
         wait(1);
-        return std::all_of(route.presses.begin(), route.presses.end(), [this](const auto& label) { return press(label); });
+        return std::all_of(route.presses.begin(), route.presses.end(),
+                           [this](const auto& label) { return press(label); });
     }
 
     bool press(const std::string& label) {

@@ -19,6 +19,8 @@ Rect clippedBounds(const Node& node) {
     Rect bounds = node.getWorldBounds();
     for (const Node* above = node.getParent(); above; above = above->getParent()) {
         if (above->isClippingEnabled()) bounds = bounds.intersection(above->getWorldBounds());
+        const bool isOnAnotherPage = dynamic_cast<const PageView*>(above) && bounds.intersection(Window).isEmpty();
+        if (isOnAnotherPage) return {};
     }
     return bounds;
 }
@@ -27,6 +29,16 @@ Rect clippedBounds(const Node& node) {
 const Node* layerOf(const Node* node) {
     while (node->getParent() != runningScene() && node->getLocalZOrder() < 900) node = node->getParent();
     return node;
+}
+
+/// An icon may fill its own slot, and a menu may drop down over what lies below its button.
+bool mayCover(const Widget& cover, const Widget& button) {
+    for (const Node* above = cover.getParent(); above; above = above->getParent()) {
+        const bool isMenu =
+            dynamic_cast<const Button*>(above) && !encloses(above->getWorldBounds(), cover.getWorldBounds(), 20);
+        if (above == &button || isMenu) return true;
+    }
+    return false;
 }
 
 void collectButtons(Node& node, std::vector<Widget*>& buttons) {
@@ -45,6 +57,8 @@ void collectButtons(Node& node, std::vector<Widget*>& buttons) {
 std::string whatCovers(Widget& button) {
     const Rect bounds = button.getWorldBounds().intersection(Window);
     if (bounds.isEmpty()) return "the window's edge";
+    const bool isBackground = bounds.size.width > Window.size.width * 0.9f;
+    if (isBackground) return {};
     const Vec2 across{bounds.size.width * 0.45f, 0};
     const Vec2 up{0, bounds.size.height * 0.45f};
     std::string cover;
@@ -52,7 +66,7 @@ std::string whatCovers(Widget& button) {
         const std::vector<Widget*> receivers = Director::get().input().widgetsAt(bounds.center() + offset);
         if (receivers.empty()) continue;
         if (std::count(receivers.begin(), receivers.end(), &button) > 0) return {};
-        if (layerOf(receivers.front()) != layerOf(&button)) return {};
+        if (layerOf(receivers.front()) != layerOf(&button) || mayCover(*receivers.front(), button)) return {};
         cover = screen::describe(*receivers.front());
     }
     return cover;
