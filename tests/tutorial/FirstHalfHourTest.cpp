@@ -1,6 +1,5 @@
 // A new player is led from the login screen to the task screen, doing nothing but what the tutorial shows.
 #include <map>
-#include <optional>
 #include <set>
 
 #include "data/Account.h"
@@ -11,19 +10,14 @@
 #include "heroes/HeloYangCheng.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TutorialPupil.h"
 #include "tutorial/GuideFlags.h"
 #include "tutorial/XSYD.h"
 
 namespace {
 
+using Move = TutorialPupil::Move;
 using testing::UnorderedElementsAre;
-
-/// Something that the game waits for.
-struct Move {
-    std::string name;  ///< Tells it from the other moves of its screen.
-    std::function<void()> make;
-    std::optional<Vec2> pointer;
-};
 
 /// What the hand points at, in order: a widget's name, or the caption on a button.
 // clang-format off
@@ -58,31 +52,6 @@ bool liesUnder(Vec2 point, const std::string& target) {
 
 class FirstHalfHour : public ColdStartTest {
 protected:
-    void start() {
-        launchToLogin();
-        if (isShown("NewVersion")) tap("Button_2231");
-        tapText("开始游戏");
-    }
-
-    /// Plays until the last guide has paid its gift. `watch` sees each move before it is made, and says whether to
-    /// quit and start again after it.
-    void play(const std::function<bool(const Move&)>& watch) {
-        for (int moves = 0; !isAtTheEnd(); ++moves) {
-            ASSERT_LT(moves, 3000) << screen::allText();
-            waitUntil([this] { return nextMove().has_value(); }, 120, "something to do");
-            wait(0.7f);
-            const std::optional<Move> move = nextMove();
-            if (!move) continue;
-            const bool restarts = watch(*move);
-            move->make();
-            if (restarts) {
-                setClock(now() + 300);  // The stamina paid for a battle that was quit comes back by itself.
-                start();
-            }
-            settle();
-        }
-    }
-
     void expectEverythingOnce() {
         std::vector<std::string> heroes;
         for (const Role2* hero : RoleTool::getInstance()->getHeloByType(herofilter::All)) {
@@ -115,62 +84,11 @@ protected:
         EXPECT_EQ(stage::clearedKey(0).get(), 4);
     }
 
-private:
-    bool isAtTheEnd() { return stage::clearedKey(0).get() == 4 && !tutorial::CompletionGiftDue.get() && !nextMove(); }
-
-    Move tapping(const std::string& name, const char* path) {
-        return {name, [this, path] { tap(path); }};
-    }
-
-    std::optional<Move> nextMove() {
-        const auto confirm = [this] { tapText("确定"); };
-        if (shows("全体武将全属性")) return tapping("level", "Button_3");
-        if (shows("获得武将")) return Move{"hero", confirm};
-        for (const char* title : {"桃园三英", "事了拂衣"}) {
-            if (shows(title)) return Move{title, [this] { tapText("继续"); }};
-        }
-        if (isShown("Button_13")) return tapping("result", "Button_13");
-        if (isShown("teacherclick_5")) {
-            const Vec2 point = find("Button_1_3")->getPosition();
-            const std::string name = format("%.0f,%.0f", point.x, point.y);
-            return Move{name, [this, point] { tapAt(point); }, point};
-        }
-        if (isShown("Text_111")) return Move{textOf("Text_111"), [this] { tapAt({524, 90}); }};
-        if (shows("获得奖励")) return Move{"reward", confirm};
-        if (screen::findOfType<XSYD>()) return std::nullopt;
-        return ownMove();
-    }
-
-    /// What the player does without being shown.
-    std::optional<Move> ownMove() {
-        if (NowScene.get() == scene::Profile) return Move{"name", [this] { chooseName(); }};
-        if (NowScene.get() == scene::HeroDevelopment && DevelopmentGuidePending.get()) {
-            return Move{"points", [this] { savePoints(); }};
-        }
-        for (const char* name :
-             {scene::HeroEquipment, scene::HeroDevelopment, scene::HeroList, scene::HeroListAlias, scene::Blacksmith}) {
-            if (NowScene.get() == name) return Move{"leave", [this] { tapAt({1008, 594}); }};
-        }
-        return std::nullopt;
-    }
-
-    void chooseName() {
-        tap("Image_1/Button_54");
-        type("TextField_1", "常山小赵");
-        tap("Image_1/Button_2_1");
-        tapText("确定");
-        tap("Image_12/Button_1");
-    }
-
-    void savePoints() {
-        tapAt({900, 207});
-        settle();
-        tapText("保存属性");
-    }
+    TutorialPupil pupil{*this};
 };
 
 TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
-    start();
+    pupil.start();
     for (int picture = 0; picture < 8; ++picture) {
         wait(1.05f);
         screenshot(format("tutorial/prologue-%d", picture));
@@ -179,7 +97,7 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
 
     int moves = 0;
     std::size_t pointers = 0;
-    play([&](const Move& move) {
+    pupil.play([&](const Move& move) {
         if (move.name == "桃园三英" || move.name == "事了拂衣") wait(1);
         screenshot(format("tutorial/step-%03d", moves++));
         if (move.pointer && pointers < Targets.size()) {
@@ -198,10 +116,10 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
 }
 
 TEST_F(FirstHalfHour, QuittingAfterEveryStepLosesNothingAndGainsNothing) {
-    start();
+    pupil.start();
     // A guide that was quit starts over, so each step is quit after only the first time that it comes.
     std::set<std::string> seen;
-    play([&](const Move& move) {
+    pupil.play([&](const Move& move) {
         return seen.insert(format("%d %s %s", stage::clearedKey(0).get(), NowScene.get().c_str(), move.name.c_str()))
             .second;
     });

@@ -1,0 +1,36 @@
+// Plays the tutorial by doing nothing but what it shows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tests/support/GameDriver.h"
+
+class TutorialPupil {
+public:
+    /// Something that the game waits for.
+    struct Move {
+        std::string name;  ///< Tells it from the other moves of its screen.
+        std::function<void()> make;
+        std::optional<Vec2> pointer;
+    };
+
+    explicit TutorialPupil(GameDriver& game) : game_(game) {}
+
+    /// Launches the game and leaves the login screen.
+    void start();
+    /// Plays until the last guide has paid its gift. `watch` sees each move before it is made, and says whether to quit
+    /// and start again after it.
+    void play(const std::function<bool(const Move&)>& watch = {});
+
+private:
+    bool isAtTheEnd();
+    Move tapping(const std::string& name, const char* path);
+    std::optional<Move> nextMove();
+    std::optional<Move> ownMove();
+    void chooseName();
+    void savePoints();
+
+    GameDriver& game_;
+};
