@@ -9,6 +9,7 @@
 #include "heroes/Development.h"
 #include "heroes/Outfit.h"
 #include "heroes/Team.h"
+#include "items/Daoju_Role.h"
 #include "items/Inventory.h"
 #include "tests/game/player/Player.h"
 
@@ -58,6 +59,21 @@ int Player::teamPower() {
     int power = 0;
     for (const Role2* hero : favourites()) power += hero->getDataWithEquip().getSorce();
     return power;
+}
+
+std::vector<GiveInfo> Player::missingFragments() {
+    std::vector<GiveInfo> missing;
+    for (const Role2* hero : favourites()) {
+        const std::string fragment = hero->getDaoju()->getFragmentName();
+        for (const char* step : {StarUpStep, AdvancementStep}) {
+            for (const GiveInfo& line : costOfNextStep(*hero, step).value_or(DevelopmentCost{}).materials) {
+                const int lack = line.count - getDaojuCountByNmme(fragment);
+                if (line.name == fragment && lack > 0) missing.emplace_back(fragment, lack);
+            }
+        }
+    }
+    std::stable_sort(missing.begin(), missing.end(), [](const auto& a, const auto& b) { return a.count < b.count; });
+    return missing;
 }
 
 /// The toughest stand in front, and the hardest hitter is the strategist. The mode's screen is open.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GiveInfo.h"
 #include "tests/game/player/Diary.h"
 #include "tests/support/GameDriver.h"
 
@@ -63,6 +64,8 @@ private:
     /// The five most promising heroes of different names, the best first.
     static std::vector<Role2*> favourites();
     static int teamPower();
+    /// What their next steps lack in fragments, the least first.
+    static std::vector<GiveInfo> missingFragments();
     void formTeam(const std::string& mode);
     void chooseHero(const Role2& hero);
     void equip();
@@ -74,6 +77,8 @@ private:
     void openStage(int index);
     bool fightStage();
     void advance();
+    void sweep(int chapter, int index);
+    void sweepForFragments();
     void sweepStages();
 
     // Everything else that is played (SideModes.cpp).

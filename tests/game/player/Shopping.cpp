@@ -7,7 +7,6 @@
 #include "framework/Table.h"
 #include "items/DaojuTool.h"
 #include "items/Daoju_Equip.h"
-#include "items/Daoju_Role.h"
 #include "items/Inventory.h"
 #include "heroes/Outfit.h"
 #include "tests/game/player/Player.h"
@@ -49,19 +48,15 @@ void Player::recruit() {
     if (NowScene.get() == scene::Tavern) press("Button_240");
 }
 
-/// For the best hero who is not yet of quality S.
 void Player::buyFragments() {
-    constexpr int QualityS = 3;
     constexpr int WorthTheWalk = 50;
-    if (getDaojuCountByNmme(item::SoulBeads) < WorthTheWalk) return;
-    for (const Role2* hero : favourites()) {
-        const std::string fragment = hero->getDaoju()->getFragmentName();
-        if (hero->getLabel() >= QualityS || getDaojuCountByNmme(fragment) >= 50) continue;
-        if (NowScene.get() != scene::Tavern) pressText("酒馆");
-        press("Button_2SM");
-        buy(MysteryShopTable, fragment, 50 - getDaojuCountByNmme(fragment));
-        return goBackToCity();
+    for (const GiveInfo& fragments : missingFragments()) {
+        if (getDaojuCountByNmme(item::SoulBeads) < WorthTheWalk) break;
+        if (isInCity()) pressText("酒馆");
+        if (NowScene.get() == scene::Tavern) press("Button_2SM");
+        buy(MysteryShopTable, fragments.name, fragments.count);
     }
+    if (NowScene.get() == scene::MysteryShop) goBackToCity();
 }
 
 /// The day's bargains, and then star stones with the ingots that pile up.

@@ -16,10 +16,14 @@ constexpr char Back[] = "Button_100";
 constexpr char AfterVictory[] = "Panel_1/Button_3_0";
 constexpr char AfterDefeat[] = "Button_13";
 constexpr char Sweep[] = "Button_303";
+constexpr int AllStars = 3;
+
+const campaign::Stage& stageAt(int chapter, int index) {
+    return table<campaign::Stage>(campaign::chapters().at(chapter).stageTable).at(index);
+}
 
 bool hasStaminaFor(int chapter, int index) {
-    const auto& stages = table<campaign::Stage>(campaign::chapters().at(chapter).stageTable);
-    return getDaojuCountByNmme(item::Stamina) >= stages.at(index).stamina;
+    return getDaojuCountByNmme(item::Stamina) >= stageAt(chapter, index).stamina;
 }
 
 Diary::Chapter standingOf(const std::vector<Role2*>& team) {
@@ -37,6 +41,7 @@ Diary::Chapter standingOf(const std::vector<Role2*>& team) {
 }  // namespace
 
 void Player::openChapter(int chapter) {
+    if (NowScene.get() == scene::Stages && stage::ChapterIndex.get() == chapter) return;
     goBackToCity();
     pressText("征战");
     while (stage::ChapterIndex.get() != chapter) press(stage::ChapterIndex.get() < chapter ? "Button_18_0" : "Button_18");
@@ -66,7 +71,7 @@ void Player::advance() {
         const int chapter = getCountByKey(stage::ChaptersCleared);
         const int index = stage::clearedKey(chapter).get();
         if (!campaign::isChapterOpen(chapter) || !hasStaminaFor(chapter, index)) break;
-        if (NowScene.get() != scene::Stages || stage::ChapterIndex.get() != chapter) openChapter(chapter);
+        openChapter(chapter);
         openStage(index);
         const bool isWon = fightStage();
         diary_.noteNewStage(isWon);
@@ -77,30 +82,46 @@ void Player::advance() {
     goBackToCity();
 }
 
-/// The latest stages first. Of those that lack the stars for a sweep, he replays the earliest.
+/// As often as stamina and the day's allowance permit.
+void Player::sweep(int chapter, int index) {
+    if (stage::starsKey(chapter, index).get() < AllStars || !hasStaminaFor(chapter, index)) return;
+    openChapter(chapter);
+    if (campaign::sweepsTodayKey(chapter, index).get() >= getFBSDCount()) return;
+    openStage(index);
+    while (offers(Sweep) && hasStaminaFor(chapter, index)) {
+        press(Sweep);
+        dismissPopups();
+    }
+    press(Back);
+}
+
+/// The stages that drop the two kinds of fragments that he is closest to having enough of.
+void Player::sweepForFragments() {
+    std::vector<GiveInfo> missing = missingFragments();
+    missing.resize(std::min<std::size_t>(missing.size(), 2));
+    for (const GiveInfo& fragments : missing) {
+        for (int chapter = getCountByKey(stage::ChaptersCleared); chapter >= 0; --chapter) {
+            for (int index = 0; index < stage::clearedKey(chapter).get(); ++index) {
+                if (stageAt(chapter, index).rewards.find(fragments.name) != std::string::npos) sweep(chapter, index);
+            }
+        }
+    }
+}
+
+/// The latest stages first. Of a chapter's stages that lack the stars for a sweep, he replays the earliest.
 void Player::sweepStages() {
-    constexpr int AllStars = 3;
+    sweepForFragments();
     for (int chapter = getCountByKey(stage::ChaptersCleared); chapter >= 0; --chapter) {
         const int cleared = stage::clearedKey(chapter).get();
-        if (cleared == 0 || !hasStaminaFor(chapter, 0)) continue;
-        openChapter(chapter);
         int imperfect = 0;
         while (imperfect < cleared && stage::starsKey(chapter, imperfect).get() == AllStars) ++imperfect;
-        if (imperfect < cleared) {
+        if (imperfect < cleared && hasStaminaFor(chapter, imperfect)) {
+            openChapter(chapter);
             openStage(imperfect);
             fightStage();
             pressEach("Button_95");
         }
-        for (int index = cleared - 1; index >= 0 && hasStaminaFor(chapter, index); --index) {
-            const bool isUsedUp = campaign::sweepsTodayKey(chapter, index).get() >= getFBSDCount();
-            if (isUsedUp || stage::starsKey(chapter, index).get() < AllStars) continue;
-            openStage(index);
-            while (offers(Sweep) && hasStaminaFor(chapter, index)) {
-                press(Sweep);
-                dismissPopups();
-            }
-            press(Back);
-        }
+        for (int index = cleared - 1; index >= 0; --index) sweep(chapter, index);
     }
     goBackToCity();
 }

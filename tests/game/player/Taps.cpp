@@ -106,9 +106,8 @@ void Player::goBackToCity() {
 void Player::fightUntil(const std::function<bool()>& isOver) {
     constexpr int FramesBetweenGlances = 30;
     constexpr int MostGlances = 3600;
-    for (int glance = 0; !isOver(); ++glance) {
+    for (int glance = 0; !isOver(); ++glance, game_.step(FramesBetweenGlances)) {
         if (glance == MostGlances) throw std::runtime_error("a battle does not end: " + screen::allText());
-        game_.step(FramesBetweenGlances);
         const auto* battle = screen::findOfType<BaseZDScene>();
         if (game_.isShown(SpokenLine)) {
             game_.tapAt(OnTheSpeechBox);
