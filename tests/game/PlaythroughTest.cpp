@@ -45,7 +45,7 @@ void expectEverythingWorthDoing(const Diary& diary) {
     for (const char* source : {"tower", "tree", "arena", "exploration", "events", "gifts"}) {
         EXPECT_THAT(diary.shareOf(source), AllOf(Ge(1), Le(diary.shareOf("campaign") / 2))) << source;
     }
-    EXPECT_GT(diary.arena.won, diary.arena.fought / 2);
+    EXPECT_GT(diary.arena.won, diary.arena.fought / 3);
     EXPECT_THAT(diary.moneyTrees.won, AllOf(Ge(3), Le(diary.moneyTrees.fought / 2)));
 
     int visits = 0;

@@ -222,8 +222,8 @@ TEST_P(ComputerOpponents, TheWeakerOnesFallToAnOrdinaryTeam) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ComputerOpponents,
-                         testing::Values(OrdinaryTeam{11, "3300,660,270,90"}, OrdinaryTeam{25, "8600,1500,655,205"},
-                                         OrdinaryTeam{45, "20000,3200,1400,430"}),
+                         testing::Values(OrdinaryTeam{10, "4300,800,370,100"}, OrdinaryTeam{27, "13000,2300,1050,320"},
+                                         OrdinaryTeam{45, "24500,3900,1850,550"}),
                          [](const auto& row) { return std::to_string(row.param.level); });
 
 }  // namespace

@@ -30,8 +30,9 @@ void TutorialPupil::play(const std::function<bool(const Move&)>& watch) {
     }
 }
 
-
-bool TutorialPupil::isAtTheEnd() { return stage::clearedKey(0).get() == 4 && !tutorial::CompletionGiftDue.get() && !nextMove(); }
+bool TutorialPupil::isAtTheEnd() {
+    return stage::clearedKey(0).get() == 4 && !tutorial::CompletionGiftDue.get() && !nextMove();
+}
 
 TutorialPupil::Move TutorialPupil::tapping(const std::string& name, const char* path) {
     return {name, [this, path] { game_.tap(path); }};

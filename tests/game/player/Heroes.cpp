@@ -129,7 +129,8 @@ void Player::develop() {
     }
     for (;;) {
         std::stable_sort(team.begin(), team.end(), [](Role2* a, Role2* b) { return a->getStar() < b->getStar(); });
-        const auto next = std::find_if(team.begin(), team.end(), [](Role2* hero) { return canTake(*hero, StarUpStep); });
+        const auto next =
+            std::find_if(team.begin(), team.end(), [](Role2* hero) { return canTake(*hero, StarUpStep); });
         if (next == team.end()) break;
         takeStep(**next, StarUpStep);
     }

@@ -5,10 +5,10 @@
 #include "data/Role2.h"
 #include "data/UserData.h"
 #include "framework/Table.h"
+#include "heroes/Outfit.h"
 #include "items/DaojuTool.h"
 #include "items/Daoju_Equip.h"
 #include "items/Inventory.h"
-#include "heroes/Outfit.h"
 #include "tests/game/player/Player.h"
 #include "town/ShopGood.h"
 

@@ -44,7 +44,8 @@ void Player::openChapter(int chapter) {
     if (NowScene.get() == scene::Stages && stage::ChapterIndex.get() == chapter) return;
     goBackToCity();
     pressText("征战");
-    while (stage::ChapterIndex.get() != chapter) press(stage::ChapterIndex.get() < chapter ? "Button_18_0" : "Button_18");
+    while (stage::ChapterIndex.get() != chapter)
+        press(stage::ChapterIndex.get() < chapter ? "Button_18_0" : "Button_18");
     press("FileNode_1_1/Button_95_0_0_0");
 }
 
