@@ -8,7 +8,9 @@
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
+#include "items/ProgressChest.h"
 #include "modes/Campaign.h"
+#include "modes/Swell.h"
 
 namespace {
 
@@ -17,10 +19,6 @@ constexpr int StagesOnAPage = 6;
 constexpr int StagesBefore = 4;
 constexpr int StarsPerStage = 3;
 constexpr Color Silhouette{52, 44, 40};
-
-constexpr char ChestButton[] = "Button_95";
-constexpr char ChestGlow[] = "bxg_55";
-constexpr char ChestText[] = "Text_1_0_0_0_0_0_0";
 
 /// Who stands for a stage: the last of its enemies who is a hero, else the last of all. Null for none.
 const Daoju_Role* leaderOf(const campaign::Stage& stage) {
@@ -40,36 +38,16 @@ void showStars(Node* holder, int stars) {
     row->setPositionX(HalfPitch * static_cast<float>(stars - StarsPerStage));
 }
 
-void swellWhilePressed(Widget* button) {
-    button->setTouchListener([button](const Touch& touch) {
-        if (touch.phase != TouchPhase::Moved) button->setScale(touch.phase == TouchPhase::Began ? 1.1f : 1);
-    });
-}
-
-Action shakeForever() {
-    const Action rattle = act::sequence({act::rotateTo(0.05f, 8), act::rotateTo(0.1f, -6), act::rotateTo(0.06f, 0)});
-    return act::forever(
-        act::sequence({rattle, rattle, act::rotateTo(0.08f, 5), act::rotateTo(0.1f, 0), act::delay(1.3f)}));
-}
-
 void showOpened(Node* chest) {
-    auto* button = widget<Button>(chest, ChestButton);
-    button->stopAllActions();
-    button->setRotation(0);
-    button->setEnabled(false);
-    setShown(chest, ChestGlow, false);
-    setText(chest, ChestText, "已领取");
+    showChestState(chest, /*isReached=*/true, /*isClaimed=*/true);
+    setText(chest, ChestCaption, "已领取");
 }
 
 void offerChest(Node* node, const campaign::StarChest& chest, int stars, const StoredKey<bool>& opened) {
     const bool canOpen = stars >= chest.starsNeeded;
     auto* button = widget<Button>(node, ChestButton);
-    setText(node, ChestText, format("%d/%d", stars, chest.starsNeeded));
-    setShown(node, ChestGlow, canOpen);
-    if (canOpen) {
-        widget(node, ChestGlow)->runAction(act::forever(act::rotateBy(1, 100)));
-        button->runAction(shakeForever());
-    }
+    setText(node, ChestCaption, format("%d/%d", stars, chest.starsNeeded));
+    showChestState(node, canOpen, /*isClaimed=*/false);
     showWhileHeld(button, [chest] {
         return popIn(getTextToast(format("%d星可领取:%s", chest.starsNeeded, chest.reward.c_str())));
     });

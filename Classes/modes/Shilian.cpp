@@ -8,6 +8,7 @@
 #include "framework/SaveBatch.h"
 #include "framework/ToastLayer.h"
 #include "items/Inventory.h"
+#include "modes/Swell.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ constexpr int TokensForSweep = 20;
 void placeInRow(Node* card, int index) {
     card->setPosition({TowerSpacing * (index + 0.5f), 270});
     card->setScale(0.85f);
-}
-
-void swellWhilePressed(Widget* button) {
-    button->setTouchListener([button](const Touch& touch) {
-        if (touch.phase != TouchPhase::Moved) button->setScale(touch.phase == TouchPhase::Began ? 1.1f : 1);
-    });
 }
 
 }  // namespace

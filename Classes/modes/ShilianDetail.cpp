@@ -7,6 +7,7 @@
 #include "items/Daoju.h"
 #include "items/DaojuTool.h"
 #include "items/Inventory.h"
+#include "items/ProgressChest.h"
 #include "modes/Shilian.h"
 
 namespace {
@@ -17,27 +18,7 @@ constexpr int HighestPlace = 4;
 constexpr float LongestSlide = 500;
 constexpr int DetailPanelTag = 99;
 
-constexpr char ChestButton[] = "Button_95";
-constexpr char ChestGlow[] = "bxg_55";
 constexpr char FloorHighlight[] = "Image_1";
-
-Action shake() {
-    const Action wobble = act::sequence({act::rotateTo(0.05f, 8), act::rotateTo(0.1f, -6), act::rotateTo(0.06f, 0)});
-    return act::forever(
-        act::sequence({act::repeat(wobble, 2), act::rotateTo(0.08f, 5), act::rotateTo(0.1f, 0), act::delay(1.3f)}));
-}
-
-void beckon(Node* chest, bool canBeClaimed) {
-    Node* glow = widget(chest, ChestGlow);
-    Node* button = widget(chest, ChestButton);
-    glow->setVisible(canBeClaimed);
-    glow->stopAllActions();
-    button->stopAllActions();
-    button->setRotation(0);
-    if (!canBeClaimed) return;
-    glow->runAction(act::forever(act::rotateBy(1, 100)));
-    button->runAction(shake());
-}
 
 void fillStrip(Node* layout, std::string_view name, const std::vector<std::shared_ptr<CIcon>>& icons) {
     layOutIcons(*widget<ScrollView>(layout, name), icons, {45, 37}, 60, 0.63f);
@@ -72,11 +53,10 @@ void Shilian::showChest(int number) {
 
     const bool isClaimed = tower::chestKey(towerIndex_, number).get();
     node->setPositionX(bar->getContentSize().width * chest->floorsNeeded / tower_->floorCount);
-    setText(node, "Text_1_0_0_0_0_0_0", isClaimed ? "已领取" : format("%d/%d", floorsCleared_, chest->floorsNeeded));
-    beckon(node, !isClaimed && floorsCleared_ >= chest->floorsNeeded);
+    setText(node, ChestCaption, isClaimed ? "已领取" : format("%d/%d", floorsCleared_, chest->floorsNeeded));
+    showChestState(node, floorsCleared_ >= chest->floorsNeeded, isClaimed);
 
     Widget* button = onClick(node, ChestButton, [this, number] { claimChest(number); });
-    button->setEnabled(!isClaimed);
     showWhileHeld(button, [this, &chest] {
         return popIn(getTextToast(format("通关第%d层可领取:%s", chest->floorsNeeded, chest->rewardText.c_str())), this);
     });

@@ -9,12 +9,11 @@
 #include "items/CIcon.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
+#include "items/ProgressChest.h"
 
 namespace {
 
 constexpr RequestOptions Waiting{.loading = true, .failToast = true};
-constexpr char ChestButton[] = "Button_95";
-constexpr char ChestGlow[] = "bxg_55";
 constexpr int ChestPictures = 3;
 /// Spaces the chests until the server has told the month's length.
 constexpr int LongestMonth = 31;
@@ -28,12 +27,6 @@ Vec2 placeOfDay(int index) {
 
 Vec2 placeOfChest(const Node& bar, int threshold, int dayCount) {
     return {bar.getContentSize().width * static_cast<float>(threshold) / static_cast<float>(dayCount), 20};
-}
-
-Action rattle() {
-    const Action shake = act::sequence({act::rotateTo(0.05f, 8), act::rotateTo(0.1f, -6), act::rotateTo(0.06f, 0)});
-    return act::forever(
-        act::sequence({shake, shake, act::rotateTo(0.08f, 5), act::rotateTo(0.1f, 0), act::delay(1.3f)}));
 }
 
 }  // namespace
@@ -73,8 +66,8 @@ void EveryDayGive::addChests() {
     for (const SignInChest& chest : signInChests()) {
         Node* node = bar_->addChild(loadLayout("BaoXiangNode.csb"));
         node->setPosition(placeOfChest(*bar_, chest.threshold, LongestMonth));
-        setShown(node, "Text_1_0_0_0_0_0_0", false);
-        setShown(node, ChestGlow, false);
+        setShown(node, ChestCaption, false);
+        showChestState(node, /*isReached=*/false, /*isClaimed=*/false);
 
         const int picture = static_cast<int>(boxNodes_.size()) % ChestPictures;
         auto* button = widget<Button>(node, ChestButton);
@@ -120,20 +113,9 @@ void EveryDayGive::showDays() {
 
 void EveryDayGive::showChest(const Chest& chest) {
     chest.node->setPosition(placeOfChest(*bar_, chest.rule.threshold, month_.dayCount));
-    auto* button = widget<Button>(chest.node, ChestButton);
-    Node* glow = widget(chest.node, ChestGlow);
-    button->stopAllActions();
-    button->setRotation(0);
-    glow->stopAllActions();
-
-    const bool isClaimed = chest.rule.claimed.get();
-    const bool isDue = !isClaimed && month_.signNum >= chest.rule.threshold;
-    button->setEnabled(!isClaimed);
-    glow->setVisible(isDue);
-    if (!isDue) return;
-    glow->runAction(act::forever(act::rotateBy(1, 100)));
-    button->runAction(rattle());
-    onClick(button, [this, rule = chest.rule] { claimChest(rule); });
+    const bool isReached = month_.signNum >= chest.rule.threshold;
+    showChestState(chest.node, isReached, chest.rule.claimed.get());
+    if (isReached) onClick(chest.node, ChestButton, [this, rule = chest.rule] { claimChest(rule); });
 }
 
 void EveryDayGive::claimChest(const SignInChest& chest) {
