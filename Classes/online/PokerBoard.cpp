@@ -30,6 +30,10 @@ constexpr float RevealAt = 1;
 constexpr float WonCardReturnsAt = 1.5f;
 constexpr float ClosableAt = 1.65f;
 
+/// How long the automatic board waits before it starts and closes, and from its start to its pick.
+constexpr float AutoPause = 0.5f;
+constexpr float AutoPickAt = 1.5f;
+
 Action after(float seconds, std::vector<Action> steps) {
     steps.insert(steps.begin(), act::delay(seconds));
     return act::sequence(std::move(steps));
@@ -82,11 +86,21 @@ bool PokerBoard::init() {
     return true;
 }
 
-void PokerBoard::setReward(const std::vector<GiveInfo>& rewards, int grantIndex) {
+void PokerBoard::setReward(const std::vector<GiveInfo>& rewards, int grantIndex, bool autoFlip) {
     for (int index = 0; index < CardCount; ++index) showReward(cards_[index], rewards.at(index));
     wonCard_ = cards_.at(grantIndex);
     prize_ = rewards.at(grantIndex);
-    mainButton_->setClickListener([this] { shuffle(); });
+    autoFlip_ = autoFlip;
+    if (autoFlip) {
+        scheduleOnce("start", AutoPause, [this] { shuffle(); });
+    } else {
+        mainButton_->setClickListener([this] { shuffle(); });
+    }
+}
+
+PokerBoard* PokerBoard::setIsNoAutoRemove() {
+    autoRemove_ = false;
+    return this;
 }
 
 void PokerBoard::shuffle() {
@@ -100,14 +114,15 @@ void PokerBoard::shuffle() {
         const auto place = freePlaces.begin() + engine::randomBelow(static_cast<int>(freePlaces.size()));
         card->runAction(after(turnsAt, {turnOver(card, false)}));
         card->runAction(after(GatherAt, {act::moveTo(MoveTime, middle), act::delay(MoveTime),
-                                         act::moveTo(MoveTime, *place), act::call([this] { allowPick(); })}));
-        card->setClickListener([this, card] { pick(card); });
+                                         act::moveTo(MoveTime, *place), act::call([this] { resetClick(); })}));
+        if (!autoFlip_) card->setClickListener([this, card] { pick(card); });
         freePlaces.erase(place);
         turnsAt += Stagger;
     }
+    if (autoFlip_) scheduleOnce("pick", AutoPickAt, [this] { pick(cards_.front()); });
 }
 
-void PokerBoard::allowPick() {
+void PokerBoard::resetClick() {
     canClick_ = true;
     setText(this, "Hint", "请翻开一张牌");
 }
@@ -140,5 +155,15 @@ void PokerBoard::presentWonCard() {
 void PokerBoard::allowClose() {
     mainButton_->setEnabled(true);
     mainButton_->setTitleText("确定");
-    onClick(mainButton_, [this] { removeFromParent(); });
+    if (autoFlip_) {
+        scheduleOnce("close", AutoPause, [this] { close(); });
+    } else {
+        onClick(mainButton_, [this] { close(); });
+    }
+}
+
+void PokerBoard::close() {
+    mainButton_->setEnabled(false);
+    if (callBack_) callBack_();
+    if (autoRemove_) removeFromParent();
 }

@@ -149,4 +149,22 @@ TEST_F(Mailbox, TheChosenCardTurnsUpWhereverThePlayerTouches) {
     EXPECT_FALSE(screen::findOfType<PokerBoard>());
 }
 
+TEST_F(Mailbox, AnAutomaticBoardPicksAndClosesByItself) {
+    for (const bool stays : {false, true}) {
+        setDaojuByName(item::SoulBeads, 0);
+        int closings = 0;
+        PokerBoard* board = runningScene()->addChild(create<PokerBoard>());
+        if (stays) board->setIsNoAutoRemove();
+        board->setCallBack([&closings] { ++closings; });
+        board->setReward({{"魂珠", 1}, {"魂珠", 20}, {"魂珠", 300}, {"魂珠", 4000}, {"魂珠", 50000}}, 2, true);
+        wait(1.8f);
+        tapAt(find("Button_1_1")->getWorldBounds().center());
+        EXPECT_EQ(owned(item::SoulBeads), 0) << "the pick is not the player's";
+        wait(3);
+        EXPECT_EQ(owned(item::SoulBeads), 300);
+        EXPECT_EQ(closings, 1);
+        EXPECT_EQ(screen::findOfType<PokerBoard>() != nullptr, stays);
+    }
+}
+
 }  // namespace
