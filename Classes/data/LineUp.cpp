@@ -6,7 +6,7 @@
 
 namespace {
 
-/// The world boss stores no mode, so a team confirmed there before any other lies under the empty one.
+/// A team that is confirmed before any mode has been stored lies under the empty one.
 constexpr const char* ModesWithTeams[] = {teammode::Campaign, teammode::MoneyTree, teammode::Tower, teammode::Arena,
                                           ""};
 

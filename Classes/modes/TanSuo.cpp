@@ -52,7 +52,7 @@ bool TanSuo::init() {
     widget(layout_, "TokenIcon")->addChild(getIcons(item::GaleToken).front());
 
     initSceneByIndex(0);
-    schedule("tick", TickSeconds, [this] { tick(); });
+    schedule("tick", TickSeconds, [this] { update(TickSeconds); });
     return true;
 }
 

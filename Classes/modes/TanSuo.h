@@ -27,7 +27,8 @@ private:
     void leaveChestPage();
 
     // A run (TanSuoRun.cpp).
-    void tick();
+    /// Runs on a timer of its own, and not with every frame.
+    void update(float seconds) override;
     void setRunning(bool running);
     void setAuto(bool on);
     void showStatus();

@@ -35,7 +35,7 @@ void TanSuo::startTansuo() {
     showStatus();
 }
 
-void TanSuo::tick() {
+void TanSuo::update(float /*seconds*/) {
     if (isRunning_) {
         progress_ < FullBar ? bar_->setPercent(++progress_) : tansuoOver();
     }

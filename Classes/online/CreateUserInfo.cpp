@@ -81,6 +81,7 @@ void CreateUserInfo::turnTo(Node* panel) {
 }
 
 void CreateUserInfo::initInfo() {
+    editPanel_->setVisible(false);
     Node* portrait = widget(infoPanel_, "Node_111");
     portrait->removeAllChildren();
     portrait->addChild(create<Sprite>(headPicture(UserIcon.get())));

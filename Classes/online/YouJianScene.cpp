@@ -20,11 +20,15 @@ bool YouJianScene::init() {
         return CScene::init();
     }
     // The screen around it runs the timers; a second set would make the clock go twice as fast.
-    addChild(panel_);
+    setNode(panel_);
+    return true;
+}
+
+void YouJianScene::setNode(const NodePtr& panel) {
+    addChild(panel);
     mailDot_ = wireTab("Button_33_0", &YouJianScene::initYouJian);
     reportDot_ = wireTab("Button_33_0_0", &YouJianScene::initZhanBao);
     getMailByType();
-    return true;
 }
 
 /// Returns the tab's red dot.

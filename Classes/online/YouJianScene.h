@@ -21,6 +21,8 @@ public:
 
 private:
     bool init() override;
+    /// Takes the panel over and fetches the mail.
+    void setNode(const NodePtr& panel);
     Node* wireTab(const char* name, void (YouJianScene::*openPage)());
     void getMailByType();
     /// Has the server drop the mail. It agrees only once for each, so that is the moment to give what the mail holds.
