@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battle/BossZDScene.h"
 #include "data/BossFight.h"
 #include "data/LineUp.h"
@@ -10,6 +12,7 @@
 #include "server/topics/BossRound.h"
 #include "tests/battle/LineUps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SlowLine.h"
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -209,6 +212,24 @@ TEST_F(WorldBoss, AutoChallengeFightsAfterEachCooldownUntilItIsStopped) {
     visitAt(Round.closes());
     wait(5);
     EXPECT_THAT(server().requests(Start), SizeIs(2));
+}
+
+TEST_F(WorldBoss, ALatePollStartsNoFightBesideTheOneThatIsBeingAskedFor) {
+    visitAt(Round.opens());
+    {
+        std::optional<SlowLine> beforeThePoll(std::in_place);
+        SlowLine::wait(31);
+        const SlowLine beforeTheStart;
+        SlowLine::tap(*screen::findByCaption("自动挑战").front());
+        SlowLine::wait(3);
+
+        // Its reply sets the automatic check going again.
+        beforeThePoll.reset();
+        beforeTheStart.awaitEarlierReplies();
+        SlowLine::wait(3);
+    }
+    waitForBattle();
+    EXPECT_THAT(server().requests(Start), SizeIs(1));
 }
 
 TEST_F(WorldBoss, ASkipThatIsConfirmedAfterTheCooldownCostsNothing) {

@@ -3,6 +3,7 @@
 #include "online/PokerBoard.h"
 #include "server/topics/ComputerPlayers.h"
 #include "tests/online/ArenaPlayers.h"
+#include "tests/support/SlowLine.h"
 
 namespace {
 
@@ -128,6 +129,21 @@ TEST_F(Mailbox, ARevengeThatCannotBeginCostsNothingAndAReportCanBeDeleted) {
     tapText("删除");
     EXPECT_FALSE(shows("凤雏"));
     EXPECT_TRUE(shows("卧龙") && shows("擂台休整"));
+}
+
+TEST_F(Mailbox, ARevengeThatIsPressedAgainBeforeTheServerAnswersIsChargedOnce) {
+    receiveReports();
+    server().answer(Delete, Agreed);
+    const int before = owned(item::Stamina);
+    {
+        const SlowLine line;
+        for (int press = 0; press < 2; ++press) SlowLine::tap(*screen::findByCaption("复仇").front());
+    }
+    waitForText("开始切磋");
+    settle();
+    EXPECT_EQ(server().requests("getUserArenaVsInfoAction").size(), 2u);
+    EXPECT_EQ(owned(item::Stamina), before - 1);
+    EXPECT_EQ(server().requests(Delete).size(), 1u);
 }
 
 TEST_F(Mailbox, TheChosenCardTurnsUpWhereverThePlayerTouches) {
