@@ -97,6 +97,13 @@ void storeLevel(const LevelRow& row, int experienceLeft) {
     setCountByKey(item::ExperienceNeeded, row.experience);
 }
 
+/// The notice added last lies on top. From the highest down, so that the player reads their way up to the new level.
+void announceLevels(const std::vector<LevelRow>& rows, int before, int after) {
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (row->level > before && row->level <= after) showLevelUpNotice(row->level, row->message, before);
+    }
+}
+
 }  // namespace
 
 UserData* UserData::getInstance() {
@@ -114,8 +121,8 @@ int UserData::judeLevel() {
     const std::vector<LevelRow>& rows = table<LevelRow>("WJ_UserLevel");
     for (const LevelRow& row : rows) {
         if (row.level < level) continue;
-        if (row.level > level) showLevelUpNotice(row.level, row.message, level);
         if (experience < row.experience || &row == &rows.back()) {
+            announceLevels(rows, level, row.level);
             storeLevel(row, experience);
             return row.level;
         }

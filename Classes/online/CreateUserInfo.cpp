@@ -149,9 +149,13 @@ void CreateUserInfo::sendRename(const std::string& name) {
         UserName.set(reply.data["userName"].asString(name));
         UserIcon.set(icon);
         updateSuccess();
+        onRenameEnded();
     };
-    sendRequest(
-        *this, request, renamed, [] { showDialog("改名失败"); }, WaitAndReport);
+    const auto failed = [this] {
+        showDialog("改名失败");
+        onRenameEnded();
+    };
+    sendRequest(*this, request, renamed, failed, WaitAndReport);
 }
 
 void CreateUserInfo::updateSuccess() {

@@ -1,6 +1,7 @@
 // The player's profile, where they choose a name and a head picture.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     void initInfo();
     /// Opens the rename (修改) panel, with no head picked.
     void showXiuGai();
+
+    /// Runs when a request to rename has ended, whether in success or in failure.
+    std::function<void()> onRenameEnded = [] {};
 
 private:
     static constexpr int NoIcon = -1;

@@ -21,7 +21,7 @@ Action pulsing() {
     }));
 }
 
-/// Opens the profile's rename page, with no way out but to choose a name.
+/// Opens the profile's rename page, with no way out until a name has been sent.
 void demandName(Node& screen) {
     auto* profile = dynamic_cast<CreateUserInfo*>(&screen);
     if (!profile) return;
@@ -32,10 +32,10 @@ void demandName(Node& screen) {
     profile->showXiuGai();
     setShown(profile, "Button_2_0_0", false);
     onClick(profile, "Button_1", leave);
-    // Whoever turns to the page again after naming has no rename card, and needs its back button.
     Widget* back = onClick(profile, "Button_112", leave);
     back->setVisible(false);
-    back->schedule("offer", 0, [back] { back->setVisible(EditNameCount.get() > 0); });
+    // Otherwise a server that is down would keep the player here, and so would coming back without a rename card.
+    profile->onRenameEnded = [back] { back->setVisible(true); };
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "tutorial/XSYD.h"
 
 using cast::DiaoChan;
-using step::click, step::left, step::look, step::right;
+using step::click, step::left, step::look, step::right, step::tryOut;
 
 namespace {
 
@@ -165,12 +165,12 @@ void XSYD::teachDevelopment(Node& screen) {
         openTab({1000, 470}, HeloYangCheng::TrainingTab).numbered(2),
         look({890, 100}, "自由属性"),
         right(DiaoChan, "【自由属性】是可以让主公根据需求,自由分配给武将的属性点"),
-        look({890, 300}, "点击【+号】添加属性"),
-        look({800, 300}, "点击【-号】去掉属性"),
+        tryOut({890, 300}, "点击【+号】添加属性"),
+        tryOut({800, 300}, "点击【-号】去掉属性"),
         right(DiaoChan, "黄盖将军的防御资质比较突出,所以选择增加耐力属性点会有更高的性价比"),
-        look({900, 207}),
+        tryOut({900, 207}),
         right(DiaoChan, "当你在游戏中有任何疑惑时，不妨先找找看这个界面里有没一个【问号小图标】。"),
         right(DiaoChan, "找到【问号图标】，按住它或许可以了解到一些有帮助的信息哦。"),
-        look({55, 527}, "列如这样的【问号图标】"),
+        tryOut({55, 527}, "列如这样的【问号图标】"),
     });
 }

@@ -2,10 +2,12 @@
 #include "tutorial/XSYD.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "battle/Talk.h"
 #include "data/HeroCards.h"
+#include "engine/ui/Input.h"
 #include "framework/Clicks.h"
 #include "framework/SaveBatch.h"
 #include "framework/StoredKey.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr Size WholeScreen{1048, 666};
+constexpr Size HandsOnGap{72, 44};
 
 /// Where a speaker slides in from and comes to stand, and where the middle of the line then is.
 struct TalkSide {
@@ -40,6 +43,14 @@ NodePtr createSpeaker(const std::string& who) {
     NodePtr body = createBodyByDaoju(hero);
     if (figure != who) widget(body, "body")->setColor({0, 0, 0});
     return body;
+}
+
+/// The widget that would keep a touch there to itself, or null.
+const Widget* widgetTaking(Vec2 point) {
+    for (const Widget* candidate : Director::get().input().widgetsAt(point)) {
+        if (candidate->isSwallowTouches()) return candidate;
+    }
+    return nullptr;
 }
 
 Action bobbing() {
@@ -75,6 +86,14 @@ bool XSYD::init() {
     tapArea_->setTouchListener([this](const Touch& touch) {
         if (touch.phase == TouchPhase::Ended) doNext();
     });
+    blockers_ = widget(layout, "Blockers");
+    for (const NodePtr& blocker : blockers_->getChildren()) {
+        // Judged as the finger comes down too: by the time it lifts, the tap area may have brought on the next step.
+        dynamic_cast<Widget&>(*blocker).setTouchListener([this, counts = false](const Touch& touch) mutable {
+            if (touch.phase == TouchPhase::Began) counts = isOnRestOfButton(touch.position);
+            if (touch.phase == TouchPhase::Ended && counts && isOnRestOfButton(touch.position)) doNext();
+        });
+    }
     hideStep();
     return true;
 }
@@ -100,6 +119,7 @@ void XSYD::doNext() {
     itemList_.pop_front();
     onDismiss_ = item.fun;
     nowID_ = item.id;
+    if (item.isHandsOn) blockAround(item.clickPos, HandsOnGap);
     if (item.type == YDItem::Talk) showTalk(item.fx == YDItem::Left, item.who, item.context);
     if (item.type == YDItem::Click) setClick(item.clickPos, item.clickSize, item.context);
     if (item.type == YDItem::Gift) showGives(item);
@@ -111,6 +131,23 @@ void XSYD::hideStep() {
     for (Node* part : {hand_, circle_, spotlight_, talkPanel_}) part->setVisible(false);
     hint_->setVisible(false);
     hint_->setString("");
+    blockAround({}, {});
+}
+
+void XSYD::blockAround(Vec2 point, Size gap) {
+    const Vec2 low = point - gap.center();
+    const Vec2 high = point + gap.center();
+    const std::array<Vec2, 4> corners{{{low.x - DesignSize.width, 0}, {high.x, 0}, {0, low.y - DesignSize.height}, {0, high.y}}};
+    for (std::size_t side = 0; side < corners.size(); ++side) blockers_->getChildren()[side]->setPosition(corners[side]);
+}
+
+bool XSYD::isOnRestOfButton(Vec2 touch) {
+    if (!hand_->isVisible() || tapArea_->hitTest(touch)) return false;
+    blockers_->setVisible(false);
+    const Widget* button = widgetTaking(tapArea_->getPosition());
+    const bool isOnIt = button && button->hasListener() && button == widgetTaking(touch);
+    blockers_->setVisible(true);
+    return isOnIt;
 }
 
 void XSYD::skip() {

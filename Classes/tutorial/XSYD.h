@@ -15,7 +15,7 @@
 struct TalkLine;
 
 /// Shows a queue of steps, one at a time: lines, prompts and gifts. While it shows, no touch reaches the screen under
-/// it; what a prompt asks for is done by the step's callback.
+/// it, but for a hands-on step's; what a prompt asks for is done by the step's callback.
 class XSYD : public Layer {
 public:
     /// Above a screen, and below its popups and the notice of a new level.
@@ -63,6 +63,10 @@ private:
     bool init() override;
     void hideStep();
     void skip();
+    /// Keeps touches from all of the screen but a gap of that size around the point.
+    void blockAround(Vec2 point, Size gap);
+    /// Whether a touch there misses the prompt's tap area, yet lies on the button that the hand points at.
+    bool isOnRestOfButton(Vec2 touch);
     /// Whether the save marks the step of that id as done.
     bool isOver(int id) const;
 
@@ -94,6 +98,7 @@ private:
     /// The reward popup is not modal. Left open, it would lie over the steps that follow.
     NodeRef<> giftPopup_;
 
+    Node* blockers_ = nullptr;
     Node* hand_ = nullptr;
     Node* circle_ = nullptr;
     Node* spotlight_ = nullptr;

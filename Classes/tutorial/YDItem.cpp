@@ -52,6 +52,12 @@ YDItem look(engine::Vec2 point, std::string_view hint) {
     return click(point, hint, CoversTheScreenFromAnywhere);
 }
 
+YDItem tryOut(engine::Vec2 point, std::string_view hint) {
+    YDItem item = look(point, hint);
+    item.isHandsOn = true;
+    return item;
+}
+
 YDItem gift(std::string_view gives) {
     return {.type = YDItem::Gift, .context = std::string(gives)};
 }

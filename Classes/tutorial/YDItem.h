@@ -37,6 +37,7 @@ struct YDItem {
     std::function<void()> fun;  ///< Runs once, when the step is dismissed.
     engine::Vec2 clickPos{524, 320};
     engine::Size clickSize{1100, 700};
+    bool isHandsOn = false;  ///< The button under the hand gets the tap too.
     bool isGranted = false;  ///< The gift is the player's already, and is only shown.
 };
 
@@ -54,6 +55,8 @@ YDItem narrate(std::string_view line);
 YDItem click(engine::Vec2 point, std::string_view hint = {}, engine::Size area = SmallestTapArea);
 /// The hand points at something, and a tap anywhere goes on.
 YDItem look(engine::Vec2 point, std::string_view hint = {});
+/// Like `look`, but the small button under the hand works.
+YDItem tryOut(engine::Vec2 point, std::string_view hint = {});
 
 /// Grants and shows the items of a give string; or only shows them.
 YDItem gift(std::string_view gives);

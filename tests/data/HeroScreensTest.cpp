@@ -139,9 +139,9 @@ TEST_F(LevelCheck, AnnouncesEachLevelOnceAndStopsOnTheLast) {
     EXPECT_EQ(getDaojuCountByNmme(item::Experience), 0);
     EXPECT_EQ(getMaxTili(), 30);
     settle();
-    screenshot("data/level-up");
-    for (const char* notice : {"当前等级:3级\n全体武将全属性+2\n开启三倍战斗速度\n", "当前等级:2级"}) {
+    for (const char* notice : {"当前等级:2级", "当前等级:3级\n全体武将全属性+2\n开启三倍战斗速度\n"}) {
         EXPECT_TRUE(shows(notice));
+        screenshot("data/level-up");
         tap("Button_3");
         EXPECT_FALSE(shows(notice));
     }

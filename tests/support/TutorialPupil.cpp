@@ -13,19 +13,14 @@ void TutorialPupil::start() {
     game_.tapText("开始游戏");
 }
 
-void TutorialPupil::play(const std::function<bool(const Move&)>& watch) {
+void TutorialPupil::play(const std::function<void(const Move&)>& player) {
     for (int moves = 0; !isAtTheEnd(); ++moves) {
         if (moves == 3000) throw std::runtime_error("the tutorial does not end: " + screen::allText());
         game_.waitUntil([this] { return nextMove().has_value(); }, 120, "something to do");
         game_.wait(0.7f);
         const std::optional<Move> move = nextMove();
         if (!move) continue;
-        const bool restarts = watch && watch(*move);
-        move->make();
-        if (restarts) {
-            game_.setClock(game_.now() + 300);  // The stamina paid for a battle that was quit comes back by itself.
-            start();
-        }
+        player(*move);
         game_.settle();
     }
 }
@@ -70,10 +65,14 @@ std::optional<TutorialPupil::Move> TutorialPupil::ownMove() {
     return std::nullopt;
 }
 
-void TutorialPupil::chooseName() {
+void TutorialPupil::submitName() {
     game_.tap("Image_1/Button_54");
     game_.type("TextField_1", "常山小赵");
     game_.tap("Image_1/Button_2_1");
+}
+
+void TutorialPupil::chooseName() {
+    submitName();
     game_.tapText("确定");
     game_.tap("Image_12/Button_1");
 }

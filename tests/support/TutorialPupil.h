@@ -20,9 +20,10 @@ public:
 
     /// Launches the game and leaves the login screen.
     void start();
-    /// Plays until the last guide has paid its gift. `watch` sees each move before it is made, and says whether to quit
-    /// and start again after it.
-    void play(const std::function<bool(const Move&)>& watch = {});
+    /// Plays until the last guide has paid its gift. `player` is handed each move, to make in its own manner.
+    void play(const std::function<void(const Move&)>& player = [](const Move& move) { move.make(); });
+    /// Fills in the rename page and sends it.
+    void submitName();
 
 private:
     bool isAtTheEnd();

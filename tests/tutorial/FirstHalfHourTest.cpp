@@ -80,7 +80,6 @@ protected:
         }
         EXPECT_TRUE(tutorial::HasFirstHero.get());
         EXPECT_TRUE(tutorial::ExplorationIsNew.get());
-        EXPECT_EQ(EditNameCount.get(), 1);
         EXPECT_EQ(stage::clearedKey(0).get(), 4);
     }
 
@@ -104,13 +103,17 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
             EXPECT_TRUE(liesUnder(*move.pointer, Targets[pointers])) << Targets[pointers] << " at " << move.name;
         }
         pointers += move.pointer.has_value();
-        return false;
+        if (move.name == "points") {
+            EXPECT_EQ(textOf("Text_add_2"), "1") << "the plus under the hand did nothing";
+        }
+        move.make();
     });
     screenshot("tutorial/end");
 
     EXPECT_EQ(pointers, Targets.size());
     EXPECT_EQ(NowScene.get(), scene::Tasks);
     expectEverythingOnce();
+    EXPECT_EQ(EditNameCount.get(), 1);
     EXPECT_EQ(totalSpentKey(item::Stamina).get(), 4 * 5);
     EXPECT_EQ(totalSpentKey(item::Ingots).get(), 10) << "one socket";
 }
@@ -120,12 +123,41 @@ TEST_F(FirstHalfHour, QuittingAfterEveryStepLosesNothingAndGainsNothing) {
     // A guide that was quit starts over, so each step is quit after only the first time that it comes.
     std::set<std::string> seen;
     pupil.play([&](const Move& move) {
-        return seen.insert(format("%d %s %s", stage::clearedKey(0).get(), NowScene.get().c_str(), move.name.c_str()))
-            .second;
+        const std::string place = format("%d %s ", stage::clearedKey(0).get(), NowScene.get().c_str());
+        move.make();
+        if (!seen.insert(place + move.name).second) return;
+        setClock(now() + 300);  // The stamina paid for a battle that was quit comes back by itself.
+        pupil.start();
     });
 
     EXPECT_GT(seen.size(), 80u);
     expectEverythingOnce();
+    EXPECT_EQ(EditNameCount.get(), 1);
+}
+
+TEST_F(FirstHalfHour, SkippingAndDoubleTappingWithTheServerDownStillLeadsToTheEnd) {
+    pupil.start();
+    server().stop();
+    const auto doubleTap = [this](Vec2 point) {
+        tapAt(point);
+        wait(0.1f);
+        tapAt(point);
+    };
+    pupil.play([&](const Move& move) {
+        if (move.name == "name") {
+            pupil.submitName();
+            while (shows("失败")) tapText("确定");
+            screenshot("tutorial/naming-failed");
+            return tap("Button_112");
+        }
+        const bool isAStep = move.pointer || (isShown("Text_111") && move.name == textOf("Text_111"));
+        if (!isAStep) return move.make();
+        const std::vector<Node*> skip = screen::findByCaption("跳过");
+        doubleTap(!skip.empty() ? skip[0]->getWorldBounds().center() : move.pointer.value_or(Vec2{524, 90}));
+    });
+
+    expectEverythingOnce();
+    EXPECT_EQ(totalSpentKey(item::Stamina).get(), 4 * 5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/BaseZDScene.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
+#include "framework/Clicks.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
 #include "tutorial/FB_XSYD.h"
@@ -58,6 +59,22 @@ TEST_F(Tutorial, APromptTakesOnlyItsOwnTapAndRunsItsCallbackOnce) {
     EXPECT_EQ(notes, "a");
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(NowScene.get(), scene::MainCity) << "a button under the overlay was pressed";
+}
+
+TEST_F(Tutorial, AllOfAWideButtonAnswersItsPrompt) {
+    Button* wide = runningScene()->addChild(create<Button>());
+    wide->setContentSize({300, 60});
+    wide->setAnchorPoint({0, 0});
+    wide->setPosition({350, 270});
+    onClick(wide, note('!'));
+    show({step::click({420, 300}).then(note('a')), step::click({600, 300}).then(note('b'))});
+
+    tapAt({680, 300});
+    EXPECT_EQ(notes, "");
+    tapAt({420, 300});
+    EXPECT_EQ(notes, "a") << "one tap took two steps";
+    tapAt({360, 300});
+    EXPECT_EQ(notes, "ab");
 }
 
 TEST_F(Tutorial, AHandThatWasOnItsWayLeavesTheNextStepAlone) {
