@@ -4,6 +4,7 @@
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "forge/TieJiangPuScene.h"
+#include "framework/Clicks.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/HeloEquip.h"
 #include "heroes/HeloYangCheng.h"
@@ -81,9 +82,12 @@ void XSYD::Part_FBMX(const std::string& sceneName, Node& screen) {
     } else if (sceneName == scene::Stages) {
         addItem(click({190 + 135 * nextStage, 260}, "选择关卡").thenOpen(scene::StageDetail));
     } else if (sceneName == scene::StageDetail) {
-        addItem(click({830, 117}, "", WideButton).then([&detail = dynamic_cast<GQDesc&>(screen)] {
+        const auto start = [&detail = dynamic_cast<GQDesc&>(screen)] {
             detail.doStart([] { runningScene()->addChild(create<FB_XSYD>()); });
-        }));
+        };
+        addItem(click({830, 117}, "", WideButton).then(start));
+        // Short of stamina, the player starts later by the button. An ordinary battle would skip the next guide.
+        onClick(&screen, "Button_20202", start);
     }
 }
 

@@ -89,9 +89,9 @@ bool XSYD::init() {
     blockers_ = widget(layout, "Blockers");
     for (const NodePtr& blocker : blockers_->getChildren()) {
         // Judged as the finger comes down too: by the time it lifts, the tap area may have brought on the next step.
-        dynamic_cast<Widget&>(*blocker).setTouchListener([this, counts = false](const Touch& touch) mutable {
-            if (touch.phase == TouchPhase::Began) counts = isOnRestOfButton(touch.position);
-            if (touch.phase == TouchPhase::Ended && counts && isOnRestOfButton(touch.position)) doNext();
+        dynamic_cast<Widget&>(*blocker).setTouchListener([this](const Touch& touch) {
+            if (touch.phase == TouchPhase::Began) beganOnRestOfButton_ = isOnRestOfButton(touch.position);
+            if (touch.phase == TouchPhase::Ended && beganOnRestOfButton_ && isOnRestOfButton(touch.position)) doNext();
         });
     }
     hideStep();
@@ -137,8 +137,10 @@ void XSYD::hideStep() {
 void XSYD::blockAround(Vec2 point, Size gap) {
     const Vec2 low = point - gap.center();
     const Vec2 high = point + gap.center();
-    const std::array<Vec2, 4> corners{{{low.x - DesignSize.width, 0}, {high.x, 0}, {0, low.y - DesignSize.height}, {0, high.y}}};
-    for (std::size_t side = 0; side < corners.size(); ++side) blockers_->getChildren()[side]->setPosition(corners[side]);
+    const std::array<Vec2, 4> corners{
+        {{low.x - DesignSize.width, 0}, {high.x, 0}, {0, low.y - DesignSize.height}, {0, high.y}}};
+    for (std::size_t side = 0; side < corners.size(); ++side)
+        blockers_->getChildren()[side]->setPosition(corners[side]);
 }
 
 bool XSYD::isOnRestOfButton(Vec2 touch) {

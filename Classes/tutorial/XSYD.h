@@ -92,6 +92,7 @@ private:
     int baseID_ = 0;  ///< Keeps the ids of one guide apart from another's.
     std::string skipKey_;
     bool isSkip_ = false;
+    bool beganOnRestOfButton_ = false;
 
     /// Who spoke last, and whether from the left; empty after any other step.
     std::optional<std::pair<std::string, bool>> lastSpeaker_;

@@ -149,6 +149,21 @@ TEST_F(Tutorial, TheRenamePageCanBeLeftOnceANameIsChosen) {
     EXPECT_TRUE(shows("带上小伙伴"));
 }
 
+TEST_F(Tutorial, AStageThatHadToWaitForStaminaIsStillTheTutorials) {
+    connectFeatures();
+    doGetRole(cast::HuangGai, 0);
+    open(scene::Chapters);
+    for (int screens = 0; screens < 2; ++screens) tapThrough();
+    setDaojuByName(item::Stamina, 0);
+    tapThrough();
+    EXPECT_EQ(screen::findOfType<FB_XSYD>(), nullptr);
+
+    tap("Button_3");
+    setDaojuByName(item::Stamina, 5);
+    tapText("出战");
+    EXPECT_NE(screen::findOfType<FB_XSYD>(), nullptr);
+}
+
 TEST_F(Tutorial, ALostStageCountsAsWon) {
     doGetRole(cast::HuangGai, 0);
     stage::Index.set(2);
