@@ -358,7 +358,7 @@ TEST_F(WorldBoss, AResultThatDoesNotGetThroughCanBeSentAgainOrGivenUp) {
     EXPECT_EQ(textOf(MyDamage), format("%d", damage));
 }
 
-/// The teams of docs/balance.md, casting nothing. The server's rivals are fitted to these results.
+/// Teams from the start to the top, casting nothing. The server's rivals are fitted to these results.
 TEST_F(WorldBoss, EveryTeamFallsWithinMinutesAndAStrongerOneDealsMore) {
     const std::pair<std::size_t, const char*> teams[] = {{0, ""},
                                                          {2, "1300,275,105,35"},
