@@ -7,6 +7,7 @@
 #include "data/RoleTool.h"
 #include "engine/base/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "framework/Children.h"
 #include "framework/Clicks.h"
 #include "framework/Popup.h"
 #include "framework/Text.h"
@@ -60,17 +61,30 @@ const Stop Tour[] = {
 
 constexpr int DeepestPopup = 3;
 
-/// Tells the buttons of a view apart; the rows of a list count as one.
-std::string labelOf(const Widget& button) {
-    return screen::describe(button) + " " + screen::captionOf(button);
+std::string withoutDigits(std::string text) {
+    std::erase_if(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return text;
 }
 
-/// Two views are the same when they offer the same buttons and have the same tab chosen.
-std::set<std::string> currentView() {
-    std::set<std::string> view{NowScene.get()};
+/// Tells the buttons of a view apart: tabs by their captions, while the rows of a list count as one.
+std::string labelOf(const Widget& button) {
+    const std::vector<Text*> texts = childrenOf<Text>(&button);
+    const bool hasOneCaption = !texts.empty() && texts.front()->getString() == texts.back()->getString();
+    return screen::describe(button) + " " +
+           withoutDigits(hasOneCaption ? texts.front()->getString() : screen::captionOf(button));
+}
+
+using View = std::multiset<std::string>;
+
+/// Two views are the same when they offer the same buttons and have the same tab chosen. Which of a numbered set of
+/// pictures is chosen makes no difference.
+View currentView() {
+    std::set<std::string> labels;
     for (const Widget* button : offeredButtons()) {
-        if (button->isBright()) view.insert(labelOf(*button));
+        if (button->isBright()) labels.insert(labelOf(*button));
     }
+    View view;
+    for (const std::string& label : labels) view.insert(withoutDigits(label));
     return view;
 }
 
@@ -80,14 +94,16 @@ protected:
     std::set<std::string> explore(const std::string& saveName) {
         save_ = Director::get().store().toXml();
         std::set<std::string> visited;
-        std::set<std::set<std::string>> seen;
+        std::set<std::pair<std::string, View>> seen;
         std::set<std::string> tried;
         for (std::deque<Route> routes(1); !routes.empty(); routes.pop_front()) {
             const Route route = routes.front();
             if (!follow(route)) continue;
             const std::string here = NowScene.get();
             const bool isFurther = std::count(GetParam().leadsTo.begin(), GetParam().leadsTo.end(), here) > 0;
-            if ((here != GetParam().sceneName && !isFurther) || !seen.insert(currentView()).second) continue;
+            if (here != GetParam().sceneName && !isFurther) continue;
+            const bool isBackInTheCity = here != scene::MainCity && currentView() == city_;
+            if (isBackInTheCity || !seen.emplace(here, currentView()).second) continue;
 
             const std::string picture = format("all/%s-%s-%02zu", GetParam().name, saveName.c_str(), seen.size());
             screenshot(picture);
@@ -129,6 +145,7 @@ private:
         setClock(server::BossRound::at(StartTime).opens());
         open(scene::MainCity);
         runningScene()->removeChildByTag(PopupLayer);  // The day's challenge tokens.
+        city_ = currentView();
         open(GetParam().sceneName);
         wait(1);
         return std::all_of(route.presses.begin(), route.presses.end(),
@@ -147,6 +164,7 @@ private:
     }
 
     std::string save_;
+    View city_;
 };
 
 TEST_P(EveryScreenTest, New) {
