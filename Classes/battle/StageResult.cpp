@@ -17,6 +17,6 @@ void playStageStars(Node& panel, int stars) {
 
 Node* showSpoils(const std::vector<GiveInfo>& rewards, bool merge) {
     Node* popup = GiveTool::showGive(rewards, {}, merge).get();
-    setShown(popup, "Button_1", false);
+    for (const char* part : {"Button_1", "Gloom"}) setShown(popup, part, false);
     return popup;
 }

@@ -157,6 +157,7 @@ void Duiwu::showChooseJunshi() {
             setJunshiId(objectID);
         });
     }
+    setShown(chooser, "EmptyHint", cards->getChildrenCount() == 0);
 }
 
 bool Duiwu::requireStrategist() const {

@@ -90,12 +90,14 @@ void CangKu::clearDesc() {
     iconHolder_->removeAllChildren();
     title_->setString(ItemsTab);
     description_->setString("");
+    setShown(this, "ChoiceHint", grid_.size() > 0);
     statLines_->removeAllChildren();
     actionButton_->setEnabled(false);
 }
 
 void CangKu::showDecs(const Daoju* item) {
     described_ = item;
+    setShown(this, "ChoiceHint", false);
     iconHolder_->removeAllChildren();
     describedIcon_ = iconHolder_->addChild(item->getIcon2());
     title_->setString(item->getName());

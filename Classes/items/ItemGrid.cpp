@@ -31,6 +31,7 @@ void ItemGrid::fill(const std::vector<engine::NodePtr>& entries, int roomFor) {
     selection_ = view_->addChild(engine::create<engine::Sprite>(shape_.selectionPicture), 2);
     selection_->setName("GridSelection");
     clearSelection();
+    if (engine::Node* hint = view_->getParent()->getChildByName("EmptyHint")) hint->setVisible(entries.empty());
 }
 
 engine::Node* ItemGrid::entry(int index) const {

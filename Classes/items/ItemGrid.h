@@ -32,7 +32,8 @@ struct GridShape {
 ///     grid_.fill(icons);
 ///     grid_.select(0);
 ///
-/// Entries are placed by their position, so they should be centred on it, as icons and cards are.
+/// Entries are placed by their position, so they should be centred on it, as icons and cards are. The theme's
+/// `emptyHint`, where the layout has one beside the view, shows while there are none.
 class ItemGrid {
 public:
     ItemGrid() = default;

@@ -23,6 +23,7 @@ constexpr float IconHeightInRow = 66;
 /// Half a row peeping out shows that the list scrolls.
 constexpr float MostRowsInView = 3.5F;
 constexpr Size GroundMargin{60, 70};
+constexpr Size GloomMargin{290, 310};
 
 void addRows(ListView& list, const Icons& icons) {
     const int count = static_cast<int>(icons.size());
@@ -51,6 +52,7 @@ NodePtr showIcons(const Icons& icons, std::function<void()> onClose) {
     const Size listSize = list->getContentSize();
     ground->setVisible(!icons.empty());
     ground->setContentSize({listSize.width + GroundMargin.width, listSize.height + GroundMargin.height});
+    widget(popup, "Gloom")->setContentSize({listSize.width + GloomMargin.width, listSize.height + GloomMargin.height});
     widget(ground, "Title")->setPosition({ground->getContentSize().width / 2, ground->getContentSize().height});
     button->setPositionY(ground->getBoundingBox().bottom() - button->getContentSize().height / 4);
 

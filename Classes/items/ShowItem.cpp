@@ -45,7 +45,7 @@ Node* ShowItem::addItem(std::string_view icon, std::string_view text, std::strin
 }
 
 void ShowItem::addStaminaCountdown() {
-    auto* text = widget<Text>(addItem("", ""), "Text_1");
+    auto* text = widget<Text>(addItem("ui/stamina.png", ""), "Text_1");
     const auto update = [text] {
         const int remaining = saturatingSubtract(NextStaminaTime.get(), ServerTimeSec.get());
         text->setString(format("下次恢复体力:%d秒", std::max(remaining, 1) - 1));

@@ -22,6 +22,12 @@ constexpr char FloorHighlight[] = "Image_1";
 
 void fillStrip(Node* layout, std::string_view name, const std::vector<std::shared_ptr<CIcon>>& icons) {
     layOutIcons(*widget<ScrollView>(layout, name), icons, {45, 37}, 60, 0.63f);
+    // The names would be too small to read at that scale.
+    for (const std::shared_ptr<CIcon>& icon : icons) {
+        auto* caption = widget<Text>(icon.get(), "name");
+        caption->setFontSize(24);
+        caption->setFitWidth(86);
+    }
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void EveryDayGive::addDayIcons() {
         const Daoju* item = getDaojuByName(reward.name);
         CIcon* icon = grid->addChild(item->getIcon2(reward.count, item->getDesc()));
         icon->setPosition(placeOfDay(static_cast<int>(dayIcons_.size())));
+        icon->getGou()->setPosition({0, 6});
+        icon->getGou()->setScale(1.7f);
         dayIcons_.push_back(icon);
     }
     backLight_ = grid->addChild(loadLayout("effect/wupin/BackLight/BackLight.csb"), 2);

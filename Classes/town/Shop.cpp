@@ -116,7 +116,7 @@ void Shop::showListing(const std::string& type, const ShopListing& listing) {
 }
 
 void Shop::showPurchases(Node* card, const ShopGood& good) {
-    setShown(card, "Text_1_1", good.maxCount > 0);
+    for (const char* part : {"LimitLabel", "Text_1_1"}) setShown(card, part, good.maxCount > 0);
     setText(card, "Text_1_1", format("%d/%d", good.boughtTodayKey().get(), good.maxCount));
     setShown(card, "Image_1_0", good.unitsLeft() == 0);
 }
