@@ -40,7 +40,6 @@ public:
     /// Whether the unit casts its skill by itself.
     bool getIsAuto() const { return isAuto_; }
     void setIsAuto(bool isAuto) { isAuto_ = isAuto; }
-    const BuffList& getBuffs() const { return buffs_; }
 
     // Fighting.
 

@@ -4,6 +4,7 @@
 
 #include "data/Equip2.h"
 #include "data/Role2.h"
+#include "framework/Children.h"
 #include "framework/Clicks.h"
 #include "framework/Popup.h"
 #include "items/CIcon.h"
@@ -43,8 +44,7 @@ void fillHeader(Node* panel, const Equip2& piece) {
     wearer->setVisible(piece.getPutRole() != nullptr);
     if (piece.getPutRole()) wearer->setString(piece.getPutRole()->getName());
 
-    auto* holder = widget(panel, "Image_3");
-    holder->addChild(item.getIcon2())->setPosition(holder->getContentSize().center());
+    fillHolder(widget(panel, "Image_3"), item.getIcon2());
 }
 
 void fillActionRow(Node* panel, const std::string& caption, std::function<void()> action) {

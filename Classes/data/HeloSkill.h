@@ -22,8 +22,9 @@ public:
     const std::string& getSkillName() const { return skillName_; }
     /// The description, with "[HurtNum]" and the like filled in.
     const std::string& getDesc() const { return desc_; }
-    /// Skills are not levelled.
-    int getLevel() const { return 1; }
+    /// 1 for every skill of the table. A copy at level 0 is shown as still locked.
+    int getLevel() const { return level_; }
+    void setLevel(int level) { level_ = level; }
     /// The cost in soul points, and the cooldown.
     int getSP() const { return sp_; }
     int getCD() const { return cd_; }
@@ -68,6 +69,7 @@ private:
     int id_ = 0;
     std::string skillName_;
     std::string desc_;
+    int level_ = 1;
     int sp_ = 0;
     int cd_ = 0;
 

@@ -26,10 +26,6 @@ NodePtr starsOf(const Role2& hero, int mostInARow) {
     return getHeloLevelSatrString(hero.getStar(), hero.getStar() > mostInARow);
 }
 
-std::string badgeOf(const Role2& hero) {
-    return format("RoleInfo/Info/sx%d.png", hero.getLabel());
-}
-
 /// What a small card shows on its strip; null for nothing.
 NodePtr figureOf(const Role2& hero, std::string_view figure) {
     if (figure == herofilter::Power) {
@@ -38,7 +34,7 @@ NodePtr figureOf(const Role2& hero, std::string_view figure) {
         digits->setScale(std::min(1.F, StripWidth / digits->getContentSize().width));
         return digits;
     }
-    if (figure == herofilter::Quality) return create<Sprite>(badgeOf(hero));
+    if (figure == herofilter::Quality) return create<Sprite>(qualityBadge(hero.getLabel()));
     if (figure != herofilter::Stars) return nullptr;
     NodePtr stars = starsOf(hero, 5);
     if (hero.getStar() == 4 || hero.getStar() == 5) stars->setScale(3.4F / static_cast<float>(hero.getStar()));
@@ -54,6 +50,10 @@ Vec2 panelPlaceBeside(const Node& card) {
 }
 
 }  // namespace
+
+std::string qualityBadge(int label) {
+    return format("RoleInfo/Info/sx%d.png", label);
+}
 
 NodePtr getHeloLevelSatrString(int stars, bool compact) {
     NodePtr row = create<Node>();
@@ -109,7 +109,7 @@ NodePtr Role2::getBigCard(std::function<void()> onTap) const {
     NodePtr card = loadLayout("RoleInfo/Choose/Node.csb");
     setText(card, "Text_1_0", getName());
     setPicture(card, "Image_1", format("jiuguan/ka%d.png", getLabel()));
-    setPicture(card, "Image_2009", badgeOf(*this));
+    setPicture(card, "Image_2009", qualityBadge(getLabel()));
     widget(card, "AtlasLabel_1_0")->addChild(starsOf(*this, 5));
     widget(card, "Node_1")->addChild(createBody());
     if (onTap) onClick(card, "Button_108", std::move(onTap));

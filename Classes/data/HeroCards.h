@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Node;
@@ -19,3 +20,6 @@ void presentNewHero(const Role2& hero, std::function<void()> onClose);
 
 /// A star level, centred on the node's origin: a row of stars, or when compact one star and "x7".
 std::shared_ptr<engine::Node> getHeloLevelSatrString(int stars, bool compact);
+
+/// The picture with the letter of a quality.
+std::string qualityBadge(int label);

@@ -167,6 +167,14 @@ void Role2::takeOffEquip2(Equip2* piece, bool save) {
     if (save) saveData();
 }
 
+void Role2::putOnEquip2(int objectID) {
+    putOnEquip2(Equip2Tool::getInstance()->getEquip2ByID(objectID));
+}
+
+void Role2::takeOffEquip2(int objectID, bool save) {
+    takeOffEquip2(Equip2Tool::getInstance()->getEquip2ByID(objectID), save);
+}
+
 std::vector<GiveInfo> Role2::getGivesByLevel(int star) const {
     constexpr double ReturnedShare = 0.8;
     std::vector<GiveInfo> returned;

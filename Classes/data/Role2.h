@@ -55,7 +55,7 @@ public:
     /// The kingdom.
     const std::string& getGuo() const;
     const std::string& getSex() const;
-    /// The power score as of the last `reshScore` or `setRoleData`. Equipment and levels do not renew it by themselves.
+    /// The power score as of the last `reshScore` or `setRoleData`. Equipment and points do not renew it by themselves.
     int getScore() const { return score_; }
     void reshScore();
     /// A locked hero cannot be decomposed. The lock is not saved.
@@ -85,9 +85,13 @@ public:
 
     /// The piece worn as weapon (0), clothes (1), headwear (2) or shoes (3), or null.
     Equip2* getEquip2(int slot) const;
+    Equip2* getEquip2Index(int slot) const { return getEquip2(slot); }
     /// Wears a piece in place of what its slot held, taking it from whoever wore it, and saves. Null is ignored.
     void putOnEquip2(Equip2* piece);
     void takeOffEquip2(Equip2* piece, bool save = true);
+    /// The same by a piece's ObjectID. One that names no piece is ignored.
+    void putOnEquip2(int objectID);
+    void takeOffEquip2(int objectID, bool save = true);
 
     /// With -1, what giving the hero up returns: 80 % of the materials of its star-ups. With any other number, 80 % of
     /// those of all the star-ups there are.

@@ -13,7 +13,7 @@ inline const StoredKey<bool> HasFirstHero{"获得黄盖", false};
 inline const StoredKey<bool> NamingDue{"创建角色名"};
 
 /// Both are set for a new player: the tavern (酒馆) and exploration (探索) have not been introduced. Exploration starts
-/// no battles meanwhile.
+/// no battles meanwhile. No lesson clears either.
 inline const StoredKey<bool> TavernIsNew{"XSYD_JG", false};
 inline const StoredKey<bool> ExplorationIsNew{"XSYD_TS", false};
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LevelUpNotice.h"
+#include "data/RoleTool.h"
 #include "framework/Counters.h"
 #include "framework/GameInfo.h"
 #include "framework/SaveBatch.h"
@@ -104,6 +105,11 @@ void announceLevels(const std::vector<LevelRow>& rows, int before, int after) {
     }
 }
 
+/// The player's level counts towards every hero's attributes.
+void renewPowerScores() {
+    for (Role2* hero : RoleTool::getInstance()->getHeloByType(herofilter::All)) hero->reshScore();
+}
+
 }  // namespace
 
 UserData* UserData::getInstance() {
@@ -124,6 +130,7 @@ int UserData::judeLevel() {
         if (experience < row.experience || &row == &rows.back()) {
             announceLevels(rows, level, row.level);
             storeLevel(row, experience);
+            if (row.level != level) renewPowerScores();
             return row.level;
         }
         experience = saturatingSubtract(experience, row.experience);

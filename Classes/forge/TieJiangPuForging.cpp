@@ -1,6 +1,7 @@
 // The blacksmith's page that forges divine weapons from their books.
 
 #include "forge/TieJiangPuScene.h"
+#include "framework/Children.h"
 #include "framework/SaveBatch.h"
 #include "items/CBaseObject.h"
 #include "items/CIcon.h"
@@ -33,11 +34,6 @@ NodePtr createMaterialLine(const GiveInfo& material) {
     return name;
 }
 
-void putInSlot(Node* slot, const NodePtr& icon) {
-    slot->removeAllChildren();
-    slot->addChild(icon);
-}
-
 }  // namespace
 
 void TieJiangPuScene::initDZ2() {
@@ -60,8 +56,8 @@ void TieJiangPuScene::initDZList() {
 void TieJiangPuScene::showDZDesc(const Daoju_Book& book) {
     recipe_ = forgingRecipe(book);
     const Daoju_ShenBing& weapon = *book.getDaoju();
-    putInSlot(widget(pageNode_, "Node_3_0"), book.getIcon2(-1, {}, true));
-    putInSlot(widget(pageNode_, "Node_3_00"), weapon.getIcon2(0, weapon.getEquipGrowDesc(), true));
+    fillHolder(widget(pageNode_, "Node_3_0"), book.getIcon2(-1, {}, true));
+    fillHolder(widget(pageNode_, "Node_3_00"), weapon.getIcon2(0, weapon.getEquipGrowDesc(), true));
     setText(pageNode_, "WeaponName", weapon.getName());
     setShown(pageNode_, "NoRecipe", false);
 

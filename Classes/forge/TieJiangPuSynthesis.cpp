@@ -1,6 +1,7 @@
 // The blacksmith's page that fuses gems and crystals into better ones.
 
 #include "forge/TieJiangPuScene.h"
+#include "framework/Children.h"
 #include "framework/SaveBatch.h"
 #include "items/CBaseObject.h"
 #include "items/CIcon.h"
@@ -15,15 +16,10 @@ constexpr Color QuantityColor{107, 65, 40};
 constexpr Vec2 OnlyFramePlace{72.46F, 282.97F};
 constexpr Vec2 UpperFramePlace{72.46F, 352.2F};
 
-void showInSlot(Node* slot, const Daoju& item) {
-    slot->removeAllChildren();
-    slot->addChild(item.getIcon2());
-}
-
 void showMaterials(Node* page, const std::vector<GiveInfo>& materials) {
     for (int line = 0; line < std::ssize(materials); ++line) {
         const GiveInfo& material = materials[line];
-        showInSlot(widget(page, format("Node_3_%d", line)), *getDaojuByName(material.name));
+        fillHolder(widget(page, format("Node_3_%d", line)), getDaojuByName(material.name)->getIcon2());
         setText(page, format("Text_47_%d", line), format("%sx%d", material.name.c_str(), material.count));
     }
     const bool hasTwo = materials.size() > 1;
@@ -61,7 +57,7 @@ void TieJiangPuScene::showHCDesc(const Daoju& item, int quantity) {
     recipe_ = std::move(recipe);
     quantity_ = quantity;
     showMaterials(pageNode_, recipe_->materials);
-    showInSlot(widget(pageNode_, "Node_3_1_2"), *recipe_->output);
+    fillHolder(widget(pageNode_, "Node_3_1_2"), recipe_->output->getIcon2());
     setText(pageNode_, "Text_47_0_0", recipe_->output->getName());
     reshHCDesc();
 }

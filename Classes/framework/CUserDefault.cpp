@@ -3,6 +3,15 @@
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
 
+namespace {
+
+/// The name under which a key is stored. Saves and their readers rely on it being the key itself.
+const std::string& getLocalKey(const std::string& key) {
+    return key;
+}
+
+}  // namespace
+
 CUserDefault* CUserDefault::getInstance() {
     static CUserDefault instance;
     return &instance;
@@ -13,53 +22,53 @@ engine::SettingsStore& CUserDefault::store() const {
 }
 
 bool CUserDefault::getBoolForKey(const std::string& key, bool fallback) const {
-    return store().getBool(key, fallback);
+    return store().getBool(getLocalKey(key), fallback);
 }
 
 int CUserDefault::getIntegerForKey(const std::string& key, int fallback) const {
-    return store().getInt(key, fallback);
+    return store().getInt(getLocalKey(key), fallback);
 }
 
 float CUserDefault::getFloatForKey(const std::string& key, float fallback) const {
-    return store().getFloat(key, fallback);
+    return store().getFloat(getLocalKey(key), fallback);
 }
 
 double CUserDefault::getDoubleForKey(const std::string& key, double fallback) const {
-    return store().getDouble(key, fallback);
+    return store().getDouble(getLocalKey(key), fallback);
 }
 
 std::string CUserDefault::getStringForKey(const std::string& key, const std::string& fallback) const {
-    return store().getString(key, fallback);
+    return store().getString(getLocalKey(key), fallback);
 }
 
 CUserDefault::Data CUserDefault::getDataForKey(const std::string& key, const Data& fallback) const {
-    return store().getData(key, fallback);
+    return store().getData(getLocalKey(key), fallback);
 }
 
 void CUserDefault::setBoolForKey(const std::string& key, bool value) {
-    store().setBool(key, value);
+    store().setBool(getLocalKey(key), value);
 }
 
 void CUserDefault::setIntegerForKey(const std::string& key, int value) {
-    store().setInt(key, value);
+    store().setInt(getLocalKey(key), value);
 }
 
 void CUserDefault::setFloatForKey(const std::string& key, float value) {
-    store().setFloat(key, value);
+    store().setFloat(getLocalKey(key), value);
 }
 
 void CUserDefault::setDoubleForKey(const std::string& key, double value) {
-    store().setDouble(key, value);
+    store().setDouble(getLocalKey(key), value);
 }
 
 void CUserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    store().setString(key, value);
+    store().setString(getLocalKey(key), value);
 }
 
 void CUserDefault::setDataForKey(const std::string& key, const Data& value) {
-    store().setData(key, value);
+    store().setData(getLocalKey(key), value);
 }
 
 void CUserDefault::deleteValueForKey(const std::string& key) {
-    store().remove(key);
+    store().remove(getLocalKey(key));
 }

@@ -10,9 +10,12 @@ std::vector<std::string> scenePlist;
 
 }  // namespace
 
-void addScenePlist(const std::string& listFile) {
-    engine::SpriteFrameCache::add(listFile);
-    scenePlist.push_back(listFile);
+void createSceneAnimate(std::string_view sceneName) {
+    if (sceneName != "战将馆") return;
+    engine::SpriteFrameCache::add(scenePlist.emplace_back("donghua/lizi/Plist.plist"));
+    engine::AnimationCache::add("烟花0", createAnimate("donghua/lizi/lizi_", 0, 14, 1));
+    engine::AnimationCache::add("烟花1", createAnimate("donghua/lizi/lizi2_", 0, 16, 1.5f));
+    engine::AnimationCache::add("烟花2", createAnimate("donghua/lizi/lizi3_", 0, 18, 1.5f));
 }
 
 void clearSceneAnimate() {

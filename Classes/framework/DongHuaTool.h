@@ -8,8 +8,8 @@
 #include "engine/anim/FrameAnimation.h"
 #include "engine/scene/Node.h"
 
-/// Loads a sprite sheet whose frames the next `clearSceneAnimate` drops.
-void addScenePlist(const std::string& listFile);
+/// Caches the named animations of a screen that has any: so far only the fireworks of "战将馆".
+void createSceneAnimate(std::string_view sceneName);
 
 /// Drops the current screen's sprite sheets and every cached animation.
 void clearSceneAnimate();

@@ -4,6 +4,7 @@
 
 #include "data/UserData.h"
 #include "framework/AppHooks.h"
+#include "framework/DongHuaTool.h"
 #include "framework/Popup.h"
 #include "framework/Sound.h"
 
@@ -28,6 +29,7 @@ NodePtr openScreen(std::string_view name) {
     if (entry->battleMode) ZDType.set(static_cast<int>(*entry->battleMode));
     NodePtr screen = entry->build();
     if (!screen) return nullptr;
+    createSceneAnimate(name);
 
     if (entry->mode == SceneEntry::Mode::Overlay) {
         runningScene()->addChild(screen);

@@ -4,6 +4,7 @@
 
 #include "data/LineUpButton.h"
 #include "data/RoleTool.h"
+#include "framework/Children.h"
 #include "framework/ToastLayer.h"
 #include "heroes/HeroWidgets.h"
 #include "items/CIcon.h"

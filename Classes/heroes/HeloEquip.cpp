@@ -3,6 +3,7 @@
 #include "data/Equip2Tool.h"
 #include "data/EquipmentPanel.h"
 #include "data/Role2.h"
+#include "framework/Children.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/Outfit.h"
 #include "items/CIcon.h"

@@ -34,7 +34,7 @@ bool HeloPan::init() {
     grid_ = ItemGrid(*view, CardGrid);
     taps_ = TapFilter(view);
 
-    // The player's level counts towards every score, and may have risen since they were reckoned.
+    // The list shows and sorts by the scores, so it does not count on whoever last changed a hero.
     for (Role2* hero : RoleTool::getInstance()->getHeloByType(herofilter::All)) hero->reshScore();
     reshBySort(herofilter::Stars, herofilter::Descending);
     return true;

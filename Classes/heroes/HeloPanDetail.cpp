@@ -3,6 +3,7 @@
 #include "data/HeloSkill.h"
 #include "data/HeroCards.h"
 #include "data/Role2.h"
+#include "framework/Children.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/HeloPan.h"
 #include "items/Daoju_Role.h"

@@ -2,6 +2,7 @@
 
 #include "data/DevelopmentTable.h"
 #include "data/Role2.h"
+#include "framework/Children.h"
 #include "heroes/ChosenHero.h"
 
 bool HeloYangCheng::init() {

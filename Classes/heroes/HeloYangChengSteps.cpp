@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/HeroCards.h"
 #include "data/Quality.h"
 #include "data/Role2.h"
 #include "framework/ToastLayer.h"

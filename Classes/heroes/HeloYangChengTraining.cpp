@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Role2.h"
+#include "framework/Children.h"
 #include "framework/SaveBatch.h"
 #include "framework/ToastLayer.h"
 #include "heroes/HeloYangCheng.h"

@@ -1,6 +1,7 @@
 #include "heroes/HeroWidgets.h"
 
 #include "data/Equip2.h"
+#include "data/HeroCards.h"
 #include "data/Role2.h"
 #include "data/RoleTool.h"
 #include "framework/Children.h"
@@ -13,15 +14,6 @@ void setStatTexts(Node* root, const std::string& namePrefix, const BattleData& s
     for (std::size_t i = 0; i < AllStats.size(); ++i) {
         setText(root, namePrefix + std::to_string(i), sign + std::to_string(stats.*AllStats[i].value));
     }
-}
-
-void fillHolder(Node* holder, const NodePtr& content) {
-    holder->removeAllChildren();
-    if (content) holder->addChild(content)->setPosition(holder->getContentSize().center());
-}
-
-std::string qualityBadge(int label) {
-    return format("RoleInfo/Info/sx%d.png", label);
 }
 
 NodePtr createRosterCard(const Role2& hero, const std::string& key) {

@@ -13,11 +13,6 @@ class Role2;
 /// Writes HP, AD, DP and SD into the texts named `namePrefix` and 0 to 3.
 void setStatTexts(Node* root, const std::string& namePrefix, const BattleData& stats, const std::string& sign = {});
 
-/// Makes the node the only child of the holder, at its middle. A null node just empties it.
-void fillHolder(Node* holder, const NodePtr& content);
-
-std::string qualityBadge(int label);
-
 /// The hero's small card, tagged with its ObjectID. Its strip shows the figure that `key` sorts by, or else the name.
 NodePtr createRosterCard(const Role2& hero, const std::string& key);
 

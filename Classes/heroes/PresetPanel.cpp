@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/RoleTool.h"
+#include "framework/Children.h"
 #include "heroes/HeroWidgets.h"
 #include "items/CIcon.h"
 

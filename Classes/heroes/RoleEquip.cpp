@@ -2,9 +2,11 @@
 
 #include "data/Equip2Tool.h"
 #include "data/HeloSkill.h"
+#include "data/HeroCards.h"
 #include "data/RoleList.h"
 #include "data/RoleTool.h"
 #include "data/UserData.h"
+#include "framework/Children.h"
 #include "framework/Sound.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/Outfit.h"
@@ -87,7 +89,6 @@ void RoleEquip::initRole(Role2* hero) {
     fillHolder(widget(infoNode_, "Node_231"), skill ? skill->getHeloSkillIcon() : nullptr);
 
     for (int slot = 0; slot < EquipSlotCount; ++slot) showSlot(slot);
-    hero->reshScore();
     reshAttr();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "framework/Table.h"
 #include "framework/Text.h"
+#include "items/DaojuTool.h"
 
 namespace {
 
@@ -84,3 +85,10 @@ Daoju_Book::Daoju_Book(const Daoju_ShenBing& weapon)
           .saveKey = engine::format("ZZS_%d", weapon.getDaojuID()),
       }),
       weapon_(&weapon) {}
+
+std::optional<Daoju_Book> Daoju_Book::named(std::string_view name) {
+    const std::string weaponName = replaced(std::string(name), itemtype::ForgingBook, "");
+    const Daoju* item = weaponName == "神兵" ? drawOneOf(getDaojusByType(weaponName)) : findDaoju(weaponName);
+    const auto* weapon = dynamic_cast<const Daoju_ShenBing*>(item);
+    return weapon ? std::optional<Daoju_Book>(*weapon) : std::nullopt;
+}

@@ -56,6 +56,9 @@ private:
 class Daoju_Book : public Daoju {
 public:
     explicit Daoju_Book(const Daoju_ShenBing& weapon);
+    /// The book that "火凤扇制造书" names; for "神兵制造书", that of any item of the type "神兵". Nothing when there is
+    /// no such weapon.
+    static std::optional<Daoju_Book> named(std::string_view name);
 
     /// What it forges.
     const Daoju_ShenBing* getDaoju() const { return weapon_; }

@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "framework/Table.h"
 #include "framework/Text.h"
+#include "items/DaojuTool.h"
 
 Daoju_Role Daoju_Role::read(TableRow& row) {
     Fields fields = readCommonColumns(row);
@@ -43,3 +44,10 @@ Daoju_SuiPian::Daoju_SuiPian(const Daoju_Role& hero)
           .saveKey = engine::format("SP_%d", hero.getDaojuID()),
       }),
       hero_(&hero) {}
+
+std::optional<Daoju_SuiPian> Daoju_SuiPian::named(std::string_view name) {
+    const std::string heroName = replaced(std::string(name), itemtype::Fragment, "");
+    const Daoju* item = heroName == itemtype::Hero ? drawOneOf(getDaojusByType(heroName)) : findDaoju(heroName);
+    const auto* hero = dynamic_cast<const Daoju_Role*>(item);
+    return hero ? std::optional<Daoju_SuiPian>(*hero) : std::nullopt;
+}

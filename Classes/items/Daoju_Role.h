@@ -1,7 +1,9 @@
 // Heroes (roles) as catalogue items, and their fragments.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/BattleData.h"
@@ -65,6 +67,8 @@ private:
 class Daoju_SuiPian : public Daoju {
 public:
     explicit Daoju_SuiPian(const Daoju_Role& hero);
+    /// The fragment that "关羽碎片" names; for "武将碎片", that of any hero. Nothing when there is no such hero.
+    static std::optional<Daoju_SuiPian> named(std::string_view name);
 
     const Daoju_Role* getHero() const { return hero_; }
 

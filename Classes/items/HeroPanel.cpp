@@ -6,6 +6,7 @@
 #include "data/Quality.h"
 #include "data/Role2.h"
 #include "data/SkillTool.h"
+#include "framework/Children.h"
 #include "framework/Ui.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Role.h"
@@ -18,6 +19,7 @@ using StatNames = std::array<const char*, AllStats.size()>;
 
 constexpr Color StatColor{144, 255, 140};
 constexpr Color SkillTitleColor{209, 106, 209};
+constexpr Color LockedSkillColor{100, 100, 100};
 constexpr Color SkillDescColor{191, 191, 191};
 constexpr float SkillWidth = 270;
 constexpr float Margin = 18;
@@ -29,6 +31,12 @@ std::vector<std::string> statLinesOf(const BattleData& stats, const StatNames& n
         if (const int value = stats.*AllStats[index].value) lines.push_back(format("%s:  %d", names[index], value));
     }
     return lines;
+}
+
+std::shared_ptr<Text> createSkillTitle(const HeloSkill& skill) {
+    const std::string& name = skill.getSkillName();
+    if (skill.getLevel() != 0) return createPanelLine(name, 25, SkillTitleColor, SkillWidth);
+    return createPanelLine(format("%s(未激活)", name.c_str()), 25, LockedSkillColor, SkillWidth);
 }
 
 HeroPanelContent describe(const Daoju_Role& hero, NodePtr icon) {
@@ -55,7 +63,7 @@ NodePtr createHeroPanel(const HeroPanelContent& content) {
     Lines skills;
     for (const HeloSkill* skill : content.skills) {
         if (!skill) continue;
-        skills.push_back(createPanelLine(skill->getSkillName(), 25, SkillTitleColor, SkillWidth));
+        skills.push_back(createSkillTitle(*skill));
         skills.push_back(createPanelLine(skill->getDesc(), 20, SkillDescColor, SkillWidth));
     }
     fillBlock(*widget<ListView>(panel, "ListView_2_0"), skills);
@@ -65,8 +73,7 @@ NodePtr createHeroPanel(const HeroPanelContent& content) {
     ground->setContentSize({ground->getContentSize().width, height + 2 * Margin});
 
     // The icon comes last, because it has widgets named like the panel's.
-    auto* holder = widget(panel, "Image_3");
-    if (content.icon) holder->addChild(content.icon)->setPosition(holder->getContentSize().center());
+    fillHolder(widget(panel, "Image_3"), content.icon);
     return panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Children.h"
 #include "framework/Counters.h"
 #include "town/TaskTool.h"
 
@@ -45,11 +46,11 @@ bool RenWu::init() {
     Node* layout = addChild(loadLayout("Huodong/MRRW.csb"));
     onClick(layout, "Button_29", [this] { closePopup(this); });
     list_ = widget<ScrollView>(widget(layout, "Panel_3"), "ScrollView_1");
-    tabs_ = widget(layout, "ListView_5");
-    for (const NodePtr& tab : tabs_->getChildren()) {
-        const std::string name = nameOf(tab.get());
-        setShown(tab.get(), TabRedDot, getCountByKey(claimableCounter(name)) > 0);
-        onClick(tab.get(), tab->getName(), [this, name] { initType(name); });
+    tabs_ = childrenOf<Widget>(widget(layout, "ListView_5"));
+    for (Widget* tab : tabs_) {
+        const std::string name = nameOf(tab);
+        setShown(tab, TabRedDot, getCountByKey(claimableCounter(name)) > 0);
+        onClick(tab, [this, name] { initType(name); });
     }
     scheduleUpdate();
     initType(Tabs[0].name);
@@ -58,11 +59,11 @@ bool RenWu::init() {
 
 void RenWu::initType(const std::string& name) {
     bool hasTab = false;
-    for (const NodePtr& tab : tabs_->getChildren()) {
-        const bool isChosen = nameOf(tab.get()) == name;
-        widget<Widget>(tab.get(), tab->getName())->setEnabled(!isChosen);
-        widget<Text>(tab.get(), TabCaption)->setTextColor(isChosen ? ChosenTabText : OtherTabText);
-        if (isChosen) setShown(tab.get(), TabRedDot, false);
+    for (Widget* tab : tabs_) {
+        const bool isChosen = nameOf(tab) == name;
+        tab->setEnabled(!isChosen);
+        widget<Text>(tab, TabCaption)->setTextColor(isChosen ? ChosenTabText : OtherTabText);
+        if (isChosen) setShown(tab, TabRedDot, false);
         hasTab = hasTab || isChosen;
     }
     if (!hasTab) return;

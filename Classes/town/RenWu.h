@@ -21,7 +21,7 @@ private:
     /// Builds one row a frame, so that a long list opens at once.
     void update(float seconds) override;
 
-    Node* tabs_ = nullptr;
+    std::vector<Widget*> tabs_;
     ScrollView* list_ = nullptr;
     std::vector<Task> tasks_;
     std::size_t rowsBuilt_ = 0;

@@ -3,6 +3,8 @@
 #include "battle/RoleHeadInfo.h"
 #include "battle/RoleMoveHead.h"
 #include "data/SkillTool.h"
+#include "engine/anim/Armature.h"
+#include "framework/Children.h"
 #include "framework/Counters.h"
 #include "framework/Sound.h"
 #include "items/CIcon.h"
@@ -248,6 +250,14 @@ TEST_F(BattleTest, ALinkSharesBlowsUntilItRunsOut) {
     EXPECT_EQ(find("Panel_Down")->getChildrenCount(), 0);
 }
 
+TEST_F(BattleTest, AProjectileForTheOwnSideStartsAheadOfItsCaster) {
+    start({"刘备:90000,1000,0,300:仁德济世:1"}, {Dummy});
+    const auto projectiles = [this] { return childrenOf<engine::Armature>(battle_); };
+    waitUntil([&] { return !projectiles().empty(); }, 10, "a projectile");
+    EXPECT_FLOAT_EQ(projectiles().front()->getPositionX(),
+                    own().getPositionX() + own().getContentSize().width / 2 + 120);
+}
+
 TEST_F(BattleTest, BuffEffectsShowUntilTheirBuffsAreCleansed) {
     storeFiveAgainstFive();
     battle_ = WatchedBattle::start();
@@ -273,6 +283,10 @@ TEST_F(BattleTest, BuffEffectsShowUntilTheirBuffsAreCleansed) {
     EXPECT_TRUE(shows("攻击:  912/900"));
     release();
     EXPECT_FALSE(shows("攻击:"));
+
+    own(3).doDie();
+    own(3).turnEnd();
+    EXPECT_EQ(effectsOn(own(3)), 1) << "the dead burn on while they fall";
 }
 
 TEST_F(BattleTest, TheControlsPauseSpeedUpAndSilence) {

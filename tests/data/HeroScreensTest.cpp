@@ -1,5 +1,6 @@
 // The cards, panels and notices of heroes, equipment and the player's level.
 
+#include "data/Account.h"
 #include "data/DailyReset.h"
 #include "data/Equip2Tool.h"
 #include "data/EquipmentPanel.h"
@@ -7,10 +8,12 @@
 #include "data/SkillTool.h"
 #include "data/UserData.h"
 #include "framework/Clicks.h"
+#include "framework/Counters.h"
 #include "framework/ToastLayer.h"
 #include "items/CIcon.h"
 #include "items/Daoju_Baoshi.h"
 #include "items/Daoju_Role.h"
+#include "items/HeroPanel.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/SampleTables.h"
@@ -94,6 +97,18 @@ TEST_F(HeroCard, TheCataloguesPanelListsSkillsFromQualityAAndAlwaysFits) {
     }
 }
 
+TEST_F(HeroCard, ASkillAtLevelZeroIsShownAsLocked) {
+    HeloSkill skill = *SkillTool::getInstance()->getSkill("青龙斩");
+    for (const int level : {1, 0}) {
+        skill.setLevel(level);
+        place(createHeroPanel({.skills = {&skill}}), {300, 320});
+        hold(place(skill.getHeloSkillIcon(), {700, 320}));
+        EXPECT_EQ(shows("青龙斩(未激活)"), level == 0);
+        EXPECT_EQ(shows("(蓝色品质以上解锁)"), level == 0);
+        release();
+    }
+}
+
 TEST_F(EquipmentPanel, OpensFromTheIconAndRunsItsAction) {
     Equip2* fan = newPiece("火凤扇");
     for (int socket = 0; socket < MaxSockets; ++socket) fan->doHolte();
@@ -152,6 +167,16 @@ TEST_F(LevelCheck, AnnouncesEachLevelOnceAndStopsOnTheLast) {
     EXPECT_EQ(UserData::getInstance()->judeLevel(), 4);
     EXPECT_FALSE(shows("当前等级"));
     EXPECT_EQ(getDaojuCountByNmme(item::Experience), 8700);
+}
+
+TEST_F(LevelCheck, RaisesThePowerThatTheCityReports) {
+    const Role2* hero = doGetRole("关羽", 2);
+    const int before = hero->getScore();
+    addDaojuByName(item::Experience, LevelExp.get());
+    open(scene::Backpack);
+    open(scene::MainCity);
+    EXPECT_GT(getCountByKey(PlayerPower), before);
+    EXPECT_EQ(getCountByKey(PlayerPower), hero->getDataWithEquip().getSorce());
 }
 
 TEST_F(GameTest, ANewDayArrivesWithTheNextScreen) {

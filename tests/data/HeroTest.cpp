@@ -127,7 +127,8 @@ TEST_F(Hero, TakesAPieceFromItsWearerAndDropsItsOwn) {
     giver->putOnEquip2(better);
     taker->putOnEquip2(worse);
     taker->putOnEquip2(newPiece("战靴"));
-    taker->putOnEquip2(better);
+    taker->putOnEquip2(better->getObjectID());
+    taker->takeOffEquip2(worse->getObjectID());
     EXPECT_EQ(worse->getPutRole(), nullptr);
 
     restart();

@@ -4,6 +4,7 @@
 #include "data/Stamina.h"
 #include "data/UserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "framework/AppHooks.h"
 #include "framework/CScene.h"
 #include "framework/DongHuaTool.h"
@@ -256,6 +257,19 @@ TEST_F(ScreenTest, ACachedAnimationPlaysOnceUntilTheCacheIsCleared) {
     EXPECT_THAT(events, ElementsAre("missing"));
     wait(0.1f);
     EXPECT_THAT(events, ElementsAre("missing", "played"));
+}
+
+TEST_F(ScreenTest, OnlyAScreenWithAnimationsOfItsOwnCachesThem) {
+    const std::filesystem::path sheet = dataDir() / "download/donghua/lizi";
+    engine::files::write(sheet / "Plist.png", engine::files::read("showdesc.png").value());
+    engine::files::write(sheet / "Plist.plist", "<sheet/>");
+    setSceneTable({{"战将馆", SceneEntry::Mode::Replace, create<CScene>}});
+    EXPECT_EQ(engine::AnimationCache::find("烟花2"), nullptr);
+    open("战将馆");
+    ASSERT_NE(engine::AnimationCache::find("烟花2"), nullptr);
+    EXPECT_EQ(engine::AnimationCache::find("烟花2")->frames.size(), 18u);
+    clearSceneAnimate();
+    EXPECT_EQ(engine::AnimationCache::find("烟花2"), nullptr);
 }
 
 }  // namespace

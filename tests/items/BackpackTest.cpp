@@ -68,6 +68,11 @@ TEST_F(Backpack, FeedsBeyondTheLimitUntilTheFoodRunsOut) {
     EXPECT_EQ(getDaojuCountByNmme(item::Stamina), 500 + 2 * gain);
     EXPECT_EQ(iconOf(item::RiceBall), nullptr);
     EXPECT_FALSE(find<Button>(Action)->isEnabled());
+
+    screen::findOfType<CangKu>()->showDecs(getDaojuByName(item::RiceBall));
+    tap(Action);
+    EXPECT_TRUE(shows("饭团不足"));
+    EXPECT_EQ(getDaojuCountByNmme(item::Stamina), 500 + 2 * gain);
 }
 
 TEST_F(Backpack, OpensAPackFromItsLevelOnAndKeepsOneThatHoldsNothing) {

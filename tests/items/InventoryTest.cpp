@@ -5,6 +5,7 @@
 #include "items/CBaseObject.h"
 #include "items/Daoju_Baoshi.h"
 #include "items/Daoju_Equip.h"
+#include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
 #include "tests/support/RuleTest.h"
@@ -50,6 +51,14 @@ TEST_F(Catalogue, DerivesIDsKeysAndPictures) {
         EXPECT_EQ(item->getLabel(), expected.label);
     }
     EXPECT_EQ(getDaojuByID(0), nullptr);
+}
+
+TEST_F(Catalogue, MakesFragmentsAndBooksFromTheirNames) {
+    EXPECT_EQ(Daoju_SuiPian::named("关羽碎片").value().getSaveKey(), "SP_12");
+    EXPECT_TRUE(Daoju_SuiPian::named("武将碎片").value().getHero()->isPlayable());
+    EXPECT_EQ(Daoju_Book::named("火凤冠制造书").value().getSaveKey(), "ZZS_401");
+    EXPECT_FALSE(Daoju_SuiPian::named("元宝碎片"));
+    EXPECT_FALSE(Daoju_Book::named("神兵制造书")) << "no item has that type";
 }
 
 TEST_F(Catalogue, ReadsEquipmentAndGems) {

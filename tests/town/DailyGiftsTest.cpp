@@ -148,6 +148,16 @@ TEST_F(DailyGifts, AMakeUpIsPaidOnlyWhenTheServerAgrees) {
     EXPECT_EQ(BuQianCount.get(), 1);
 }
 
+TEST_F(DailyGifts, ASignInBeyondTheLastRewardIsNotSpent) {
+    useTable("WJ_EveryDayGive", R"({"Mate": "2:星月石"}, {"Mate": "魂珠"})");
+    setDaojuByName(item::Ingots, 10);
+    open(scene::SignIn);
+    tap(SignButton);
+    makeUp();
+    EXPECT_THAT(server().requests("giveBuSign"), IsEmpty());
+    EXPECT_EQ(ingots(), 10);
+}
+
 TEST_F(DailyGifts, AListWithoutAMonthChangesNothing) {
     BuQianCount.set(2);
     server().answer("getSignGiftList",
