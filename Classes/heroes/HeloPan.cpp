@@ -65,8 +65,8 @@ bool HeloPan::isAtlas() const {
     return key_ == AtlasKey;
 }
 
-void HeloPan::reshBySort(std::string key, std::string order) {
-    key_ = keyTabs_.orFirst(std::move(key));
+void HeloPan::reshBySort(const std::string& key, std::string order) {
+    key_ = keyTabs_.orFirst(key);
     keyTabs_.mark(key_);
     sortPanel_->setVisible(false);
     setText(layout_, "Text_11_0_0_0_111", key_);

@@ -18,7 +18,7 @@ class HeloPan : public CScene {
 public:
     /// Lists the heroes by one of the keys of `RoleTool::getHeloByType`, or the atlas. An empty order is the key's
     /// usual one.
-    void reshBySort(std::string key, std::string order);
+    void reshBySort(const std::string& key, std::string order);
     /// Chooses a hero: for the open preset panel, else to be shown. Null is ignored.
     void initRole(Role2* hero);
     void chooseRoleId(int objectID);
