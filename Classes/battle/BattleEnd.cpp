@@ -1,6 +1,7 @@
 // The end of a fight: the check for the fallen, the decision and the banner.
 #include "battle/BaseZDScene.h"
 #include "battle/BattleBanner.h"
+#include "battle/BattleExtLayer.h"
 #include "battle/BattleSpeed.h"
 #include "framework/Counters.h"
 #include "framework/Sound.h"
@@ -34,6 +35,7 @@ void BaseZDScene::setGameWin(bool win) {
     canCastSkill_ = false;
     unscheduleUpdate();
     Director::get().setTimeScale(1);
+    extLayer_->closeAfterDecision();
     if (win) {
         addCountByKey(Victories, 1);
     } else if (addCountByKey(Defeats, 1) % 3 == 1) {

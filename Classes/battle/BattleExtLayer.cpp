@@ -85,6 +85,12 @@ void BattleExtLayer::setPaused(bool paused) {
     setShown(layout_, "Button_3", paused);
 }
 
+void BattleExtLayer::closeAfterDecision() {
+    pauseMusic(false);
+    setPaused(false);
+    for (const char* button : {"Button_1_1", "Button_3", "Button_1_2"}) setShown(layout_, button, false);
+}
+
 void BattleExtLayer::askToQuit() {
     setPaused(true);
     // The player may have paused, and silenced the music, before asking.

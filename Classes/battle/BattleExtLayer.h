@@ -13,6 +13,8 @@ public:
 
     /// Stores, applies and shows a speed step.
     void setSpeed(int step);
+    /// Once the fight is decided it can be neither paused nor given up: a pause would hold the result's own timers.
+    void closeAfterDecision();
 
 private:
     bool init() override;

@@ -78,6 +78,8 @@ private:
 }  // namespace
 
 void GoToScene(std::string_view name, ScreenCallback configure) {
+    // A paused screen would hold the switch's timer for good, and whoever leaves a paused battle wants to go.
+    Director::get().resume();
     runningScene()->addChild(create<SceneChangeTool>())->toScene(name, std::move(configure));
 }
 

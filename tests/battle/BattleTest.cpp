@@ -314,6 +314,18 @@ TEST_F(BattleTest, TheControlsPauseSpeedUpAndSilence) {
     waitForTurnEnds(turn + 3);
 }
 
+TEST_F(BattleTest, ADecidedFightCanNeitherBePausedNorGivenUp) {
+    start({Striker}, {Dummy});
+    tap("Button_1_1");
+    // A tap that ends the fight while it is paused must not leave its result waiting.
+    battle_->setGameWin(true);
+    EXPECT_FALSE(Director::get().isPaused());
+    for (const char* control : {"extNode/Button_1_1", "extNode/Button_3", "extNode/Button_1_2"}) {
+        EXPECT_FALSE(isShown(control)) << control;
+    }
+    expectEnd(true);
+}
+
 TEST_F(BattleTest, QuittingIsADefeatAndEveryThirdAsksForAdvice) {
     for (const bool advice : {true, false, false, true}) {
         ShowFightAdvice.set(false);

@@ -56,11 +56,13 @@ TEST_F(ScreenTest, ASwitchReplacesTheSceneOrLiesOverIt) {
     EXPECT_EQ(audio().getMusic(), "sound/zhucheng.mp3");
 
     Director::get().setTimeScale(2);
+    Director::get().pause();
     GoToScene("战场", [this](Node& built) { events.emplace_back(&built == runningScene() ? "configured" : "other"); });
     waitForScene("战场");
     EXPECT_FALSE(first);
     EXPECT_EQ(ZDType.get(), 3);
     EXPECT_EQ(Director::get().getTimeScale(), 1);
+    EXPECT_FALSE(Director::get().isPaused());
     EXPECT_EQ(audio().getMusic(), "sound/zhandou.mp3");
 
     open(scene::Login);
