@@ -14,6 +14,7 @@
 #include "framework/Text.h"
 #include "framework/ToastLayer.h"
 #include "items/Inventory.h"
+#include "online/UpdateLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -77,6 +78,19 @@ TEST_F(ScreenTest, TheLatestOfTwoRequestsWinsAndAnUnknownNameSaysSo) {
     GoToScene("宠物", [](Node&) { FAIL(); });
     waitForText("[宠物]暂未开放,敬请期待");
     EXPECT_EQ(NowScene.get(), "宠物");
+}
+
+TEST_F(ColdStartTest, TheFirstSceneStaysUnderTheUpdateScreen) {
+    launch();
+    waitUntil([] { return screen::findOfType<UpdateLayer>() != nullptr; }, 1, "the update screen");
+    EXPECT_EQ(screen::findOfType<UpdateLayer>()->getParent(), runningScene());
+    EXPECT_EQ(dynamic_cast<CScene*>(runningScene()), nullptr);
+}
+
+TEST_F(ScreenTest, TheMessageBoardHidesNoNameOfTheScreen) {
+    Node* own = runningScene()->addChild(create<ListView>());
+    own->setName("ListView_1");
+    EXPECT_EQ(seekNodeByName(runningScene(), "ListView_1"), own);
 }
 
 TEST(StaminaRuleTest, PaysEveryStepThatIsDueUpToTheMaximum) {
