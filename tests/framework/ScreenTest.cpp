@@ -1,6 +1,7 @@
 // Navigation, the screen timers, the click guard, dialogs, messages and sound.
 #include <thread>
 
+#include "data/DailyReset.h"
 #include "data/HeroCards.h"
 #include "data/Stamina.h"
 #include "data/UserData.h"
@@ -137,6 +138,7 @@ TEST_F(ScreenTest, ANewScreenHearsTheServersClockAtOnce) {
     passDays(2);
     open("战场");
     EXPECT_NEAR(ServerTimeSec.get(), now(), 1);
+    EXPECT_EQ(CurrentDate.get(), 20270311) << "the day's reset comes with it";
 }
 
 TEST_F(ScreenTest, TheClickGuardDropsAHastySecondClickUnlessPaused) {
