@@ -131,4 +131,18 @@ TEST_F(RequestTest, TheLogUploadsWhenLargeAndKeepsWhatItHasNotSent) {
     EXPECT_EQ(uploads().size(), before + 2) << "a forced upload waits for no other";
 }
 
+TEST_F(RequestTest, AnEmptyLogSendsNothingButCountsAsAnAttempt) {
+    LocalLog& log = *LocalLog::getInstance();
+    std::filesystem::remove(log.getFilePath());
+    log.autoUploadLog(false);
+    writeLog("一行");
+    log.autoUploadLog(false);
+    settle();
+    EXPECT_EQ(server().requests("autoSaveLogAction").size(), 0u);
+    log.autoUploadLog(true);
+    settle();
+    EXPECT_EQ(server().requests("autoSaveLogAction").size(), 1u);
+    EXPECT_EQ(log.getLogString(), "");
+}
+
 }  // namespace
