@@ -1,5 +1,6 @@
 #include "framework/Counters.h"
 
+#include "framework/Numbers.h"
 #include "items/Inventory.h"
 
 // A name that the catalogue lacks yields a mystery item whose count lies under the name itself, so only adding has to
@@ -18,4 +19,11 @@ int addCountByKey(const std::string& name, int amount) {
 
 void setCountByKey(const std::string& name, int value) {
     setDaojuByName(name, value);
+}
+
+bool deleteCountByKey(const std::string& name, int amount) {
+    const int value = getGameCount(name);
+    if (value < amount) return false;
+    setGameCount(name, saturatingSubtract(value, amount));
+    return true;
 }

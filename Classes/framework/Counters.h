@@ -11,3 +11,7 @@ int getCountByKey(const std::string& name);
 int addCountByKey(const std::string& name, int amount);
 
 void setCountByKey(const std::string& name, int value);
+
+/// Takes from the plain int stored under the name, item or not. When it holds less, nothing changes and the answer is
+/// false.
+bool deleteCountByKey(const std::string& name, int amount);

@@ -21,6 +21,14 @@ std::string withDigitsSwapped(std::string text, std::string_view from, std::stri
     return text;
 }
 
+/// The value of a hexadecimal digit of either case, or -1.
+int FromHex(char digit) {
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    return -1;
+}
+
 }  // namespace
 
 std::string urlSafeBase64(std::string_view bytes) {
@@ -43,4 +51,22 @@ std::string UrlEncode(std::string_view text) {
         }
     }
     return encoded;
+}
+
+std::optional<std::string> UrlDecode(std::string_view text) {
+    std::string decoded;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == '+') {
+            decoded += ' ';
+        } else if (text[index] != '%') {
+            decoded += text[index];
+        } else {
+            const int high = index + 1 < text.size() ? FromHex(text[index + 1]) : -1;
+            const int low = index + 2 < text.size() ? FromHex(text[index + 2]) : -1;
+            if (high < 0 || low < 0) return std::nullopt;
+            decoded += static_cast<char>(16 * high + low);
+            index += 2;
+        }
+    }
+    return decoded;
 }

@@ -12,3 +12,6 @@ std::optional<std::string> decodeUrlSafeBase64(std::string_view text);
 
 /// Percent-encodes a form value; a space becomes "+".
 std::string UrlEncode(std::string_view text);
+/// The reverse of UrlEncode, which also takes lower-case digits. Gives nothing for an escape that is cut short or holds
+/// a character that is no hexadecimal digit.
+std::optional<std::string> UrlDecode(std::string_view text);

@@ -23,8 +23,10 @@ TEST(OptionsTest, NamesTheFolderAndTheServer) {
     ::setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(parseOptions({}).dataDir, "/data/tenzari");
 
-    const desktop::Options options = parseOptions({"--server", "http://host:8000/", "--data-dir", "here"});
+    const desktop::Options options =
+        parseOptions({"--server", "http://host:8000/", "--data-dir", "here", "--updates", "https://cdn/"});
     EXPECT_EQ(options.serverUrl, "http://host:8000");
+    EXPECT_EQ(options.downloadUrl, "https://cdn");
     EXPECT_EQ(options.dataDir, "here");
 
     for (const auto& wrong : std::vector<std::vector<std::string>>{{"--data-dir"}, {"--server", "host"}, {"-x"}}) {

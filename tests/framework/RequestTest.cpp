@@ -123,6 +123,26 @@ TEST_F(RequestTest, TheLogUploadsWhenLargeAndKeepsWhatItHasNotSent) {
     EXPECT_GT(sent.size(), 65536u) << "a refused upload keeps the file";
     EXPECT_THAT(uploads().back().values, HasSubstr(urlSafeBase64(sent)));
     EXPECT_EQ(log.getLogString().substr(StampAndLineEnd - 1), "迟到\n");
+
+    const std::size_t before = uploads().size();
+    writeLog("e", true);
+    writeLog("f", true);
+    settle();
+    EXPECT_EQ(uploads().size(), before + 2) << "a forced upload waits for no other";
+}
+
+TEST_F(RequestTest, AnEmptyLogSendsNothingButCountsAsAnAttempt) {
+    LocalLog& log = *LocalLog::getInstance();
+    std::filesystem::remove(log.getFilePath());
+    log.autoUploadLog(false);
+    writeLog("一行");
+    log.autoUploadLog(false);
+    settle();
+    EXPECT_EQ(server().requests("autoSaveLogAction").size(), 0u);
+    log.autoUploadLog(true);
+    settle();
+    EXPECT_EQ(server().requests("autoSaveLogAction").size(), 1u);
+    EXPECT_EQ(log.getLogString(), "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Navigation, the screen timers, the click guard, dialogs, messages and sound.
 #include <thread>
 
+#include "data/DailyReset.h"
+#include "data/HeroCards.h"
 #include "data/Stamina.h"
 #include "data/UserData.h"
 #include "engine/audio/Audio.h"
@@ -14,6 +16,7 @@
 #include "framework/Text.h"
 #include "framework/ToastLayer.h"
 #include "items/Inventory.h"
+#include "online/UpdateLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -81,6 +84,19 @@ TEST_F(ScreenTest, TheLatestOfTwoRequestsWinsAndAnUnknownNameSaysSo) {
     EXPECT_EQ(NowScene.get(), "宠物");
 }
 
+TEST_F(ColdStartTest, TheFirstSceneStaysUnderTheUpdateScreen) {
+    launch();
+    waitUntil([] { return screen::findOfType<UpdateLayer>() != nullptr; }, 1, "the update screen");
+    EXPECT_EQ(screen::findOfType<UpdateLayer>()->getParent(), runningScene());
+    EXPECT_EQ(dynamic_cast<CScene*>(runningScene()), nullptr);
+}
+
+TEST_F(ScreenTest, TheMessageBoardHidesNoNameOfTheScreen) {
+    Node* own = runningScene()->addChild(create<ListView>());
+    own->setName("ListView_1");
+    EXPECT_EQ(seekNodeByName(runningScene(), "ListView_1"), own);
+}
+
 TEST(StaminaRuleTest, PaysEveryStepThatIsDueUpToTheMaximum) {
     constexpr int Now = 1'800'000'000;
     struct Case {
@@ -124,6 +140,7 @@ TEST_F(ScreenTest, ANewScreenHearsTheServersClockAtOnce) {
     passDays(2);
     open("战场");
     EXPECT_NEAR(ServerTimeSec.get(), now(), 1);
+    EXPECT_EQ(CurrentDate.get(), 20270311) << "the day's reset comes with it";
 }
 
 TEST_F(ScreenTest, TheClickGuardDropsAHastySecondClickUnlessPaused) {
@@ -210,6 +227,35 @@ TEST_F(ScreenTest, ARowDoesNotActAfterItsListWasDragged) {
     EXPECT_THAT(events, testing::IsEmpty());
     drag({50, 40}, {0, -5});
     EXPECT_THAT(events, ElementsAre("row"));
+}
+
+TEST_F(ScreenTest, ALookupByNameTakesTheFirstInPreOrder) {
+    const NodePtr root = create<Node>();
+    root->setName("甲");
+    Node* deep = root->addChild(create<Node>())->addChild(create<Node>());
+    deep->setName("乙");
+    root->addChild(create<Node>())->setName("乙");
+    EXPECT_EQ(seekNodeByName(root.get(), "甲"), root.get());
+    EXPECT_EQ(seekNodeByName(root.get(), "乙"), deep);
+    EXPECT_EQ(seekNodeByName(nullptr, "乙"), nullptr);
+}
+
+TEST_F(ScreenTest, AStarRowIsCentredAndACompactOneCounts) {
+    const auto starsAt = [](int stars) {
+        const NodePtr row = getHeloLevelSatrString(stars, false);
+        std::vector<float> x;
+        for (const NodePtr& star : row->getChildren()) x.push_back(star->getPositionX());
+        return x;
+    };
+    EXPECT_THAT(starsAt(0), testing::IsEmpty());
+    EXPECT_THAT(starsAt(1), ElementsAre(0));
+    EXPECT_THAT(starsAt(2), ElementsAre(-11, 12));
+    EXPECT_THAT(starsAt(3), ElementsAre(-23, 0, 23));
+
+    const NodePtr compact = getHeloLevelSatrString(7, true);
+    ASSERT_EQ(compact->getChildren().size(), 2u);
+    EXPECT_EQ(compact->getChildren()[0]->getPositionX(), -10);
+    EXPECT_EQ(screen::captionOf(*compact->getChildren()[1]), "x7");
 }
 
 TEST_F(ScreenTest, AMissingWidgetIsAFaultButNoCrash) {

@@ -52,6 +52,13 @@ TEST_F(Storage, ACounterIsAnItemsCountOrElseAPlainKey) {
 
     setCountByKey("CJRW_1", 3);
     EXPECT_EQ(store().getInt("CJRW_1"), 3) << "a J alone makes no hero of a name";
+
+    EXPECT_FALSE(deleteCountByKey("CJRW_1", 4));
+    EXPECT_EQ(getCountByKey("CJRW_1"), 3);
+    EXPECT_TRUE(deleteCountByKey("CJRW_1", 3));
+    EXPECT_EQ(getCountByKey("CJRW_1"), 0);
+    EXPECT_TRUE(deleteCountByKey("元宝", 999)) << "it takes only from the key of that name, not from the item";
+    EXPECT_EQ(getCountByKey("元宝"), 5);
 }
 
 }  // namespace

@@ -67,4 +67,6 @@ TEST(Encoding, MakesValuesFitForAQuery) {
     EXPECT_EQ(decodeUrlSafeBase64("-_8="), "\xFB\xFF");
     EXPECT_EQ(decodeUrlSafeBase64("-_8!"), std::nullopt);
     EXPECT_EQ(UrlEncode("a b&c~关"), "a+b%26c~%E5%85%B3");
+    EXPECT_EQ(UrlDecode("a+b%26c~%E5%85%b3"), "a b&c~关");
+    for (const char* broken : {"%", "%2", "a%2g", "%G0"}) EXPECT_EQ(UrlDecode(broken), std::nullopt) << broken;
 }
