@@ -128,8 +128,9 @@ TEST_F(Hero, TakesAPieceFromItsWearerAndDropsItsOwn) {
     taker->putOnEquip2(worse);
     taker->putOnEquip2(newPiece("战靴"));
     taker->putOnEquip2(better->getObjectID());
-    taker->takeOffEquip2(worse->getObjectID());
     EXPECT_EQ(worse->getPutRole(), nullptr);
+    EXPECT_EQ(better->getPutRole(), taker);
+    taker->takeOffEquip2(worse->getObjectID());
 
     restart();
     EXPECT_THAT(heroByID(120000)->getRoleData()->equipIDs, ElementsAre(0, 0, 0, 0));

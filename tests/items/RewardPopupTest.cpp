@@ -56,6 +56,16 @@ TEST_F(RewardPopup, CanShowWithoutMergingOrGranting) {
     EXPECT_EQ(getDaojuCountByNmme(item::SoulBeads), 0);
 }
 
+TEST_F(RewardPopup, ClosesAlsoWhenItHoldsNothing) {
+    int closed = 0;
+    const NodePtr popup = GiveTool::showGive({}, [&] { ++closed; });
+    settle();
+    EXPECT_FALSE(popup->findByName("Image_1")->isVisible());
+    tap("Button_1");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(GiveTool::doGiveDaojus({}), nullptr);
+}
+
 TEST_F(RewardPopup, ScrollsWhenItHoldsMoreThanFits) {
     give("布衣*40");
     settle();
