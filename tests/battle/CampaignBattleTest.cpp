@@ -117,6 +117,19 @@ TEST_F(CampaignBattleTest, ASkillTappedBetweenWavesIsRefusedAndStaysOnOffer) {
     EXPECT_TRUE(caster->getInfoHead()->getSkillButton()->isVisible());
 }
 
+TEST_F(CampaignBattleTest, TheSpeedStepHoldsAfterEachTalkAndBannerButNotAtTheDecision) {
+    AddSpeed.set(3);
+    fight({Champion}, wave(Rabble, "我:冲"));
+    waitForText("我|冲");
+    EXPECT_EQ(Director::get().getTimeScale(), 1);
+    tapText("我|冲");
+    EXPECT_EQ(Director::get().getTimeScale(), 2);
+    waitUntil([] { return battle().getIsOver(); }, 60);
+    EXPECT_EQ(Director::get().getTimeScale(), 1);
+    waitForResult();
+    EXPECT_EQ(Director::get().getTimeScale(), 2);
+}
+
 TEST_F(CampaignBattleTest, ADefeatStoresNothingAndLeadsBackToTheStage) {
     fight({Rabble}, wave(Champion, "", "", "黄盖:胜败乃兵家常事"));
     read("黄盖|胜败乃兵家常事");
