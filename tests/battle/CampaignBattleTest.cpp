@@ -117,6 +117,19 @@ TEST_F(CampaignBattleTest, ASkillTappedBetweenWavesIsRefusedAndStaysOnOffer) {
     EXPECT_TRUE(caster->getInfoHead()->getSkillButton()->isVisible());
 }
 
+TEST_F(CampaignBattleTest, TheSpeedStepHoldsAfterEachTalkAndBannerButNotAtTheDecision) {
+    AddSpeed.set(3);
+    fight({Champion}, wave(Rabble, "我:冲"));
+    waitForText("我|冲");
+    EXPECT_EQ(Director::get().getTimeScale(), 1);
+    tapText("我|冲");
+    EXPECT_EQ(Director::get().getTimeScale(), 2);
+    waitUntil([] { return battle().getIsOver(); }, 60);
+    EXPECT_EQ(Director::get().getTimeScale(), 1);
+    waitForResult();
+    EXPECT_EQ(Director::get().getTimeScale(), 2);
+}
+
 TEST_F(CampaignBattleTest, ADefeatStoresNothingAndLeadsBackToTheStage) {
     fight({Rabble}, wave(Champion, "", "", "黄盖:胜败乃兵家常事"));
     read("黄盖|胜败乃兵家常事");
@@ -129,14 +142,35 @@ TEST_F(CampaignBattleTest, ADefeatStoresNothingAndLeadsBackToTheStage) {
     EXPECT_EQ(NowScene.get(), scene::StageDetail);
 }
 
-/// With no table of waves the enemy keys are fought as they stand. This also leaves frames to look at.
+/// With no table of waves the enemy keys are fought as they stand. This also leaves frames to look at: the first
+/// cut-in, the first unit to fall, and one frame in a thousand.
 TEST_F(CampaignBattleTest, FiveAgainstFiveIsWonByTappingEverySkill) {
     storeFiveAgainstFive();
     open(scene::StageBattle);
     screenshot("battle/start");
+    const auto anyoneFell = [] {
+        for (int slot = 0; slot < LineUpSize; ++slot) {
+            if (battle().getRole(Side::Own, slot)->getIsDie() || battle().getRole(Side::Enemy, slot)->getIsDie()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool cutInShown = false;
+    bool fallShown = false;
     for (int frame = 0; !battle().getIsOver() && frame < 20'000; frame += 10) {
         step(10);
         if (std::getenv("TENZARI_FILM") || frame % 1000 == 40) screenshot(format("battle/fight%05d", frame));
+        if (!cutInShown && find("Panel_1")->getChildrenCount() > 0) {
+            cutInShown = true;
+            step(30);
+            screenshot("battle/cutin");
+        }
+        if (!fallShown && anyoneFell()) {
+            fallShown = true;
+            step(15);
+            screenshot("battle/fall");
+        }
         for (int slot = 0; slot < LineUpSize; ++slot) {
             Button* skill =
                 battle().getRole(Side::Own, (slot + frame / 10) % LineUpSize)->getInfoHead()->getSkillButton();
