@@ -30,6 +30,11 @@ TEST_F(Content, GoodsHaveTheirOwnIdsAndGrantRealItems) {
 
 TEST_F(Content, TheSignInFillsTheLongestMonthAndItsChestsOpenInTheShortest) {
     EXPECT_EQ(signInRewards().size(), 31);
+    // A day's row is granted as one item, so a give string of several would name none.
+    for (const GiveInfo& reward : signInRewards()) {
+        checkItem(reward.name);
+        EXPECT_GT(reward.count, 0) << reward.name;
+    }
     ASSERT_EQ(signInChests().size(), 3);
     EXPECT_LE(signInChests().back().threshold, 28);
 }

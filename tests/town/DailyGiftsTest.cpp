@@ -71,6 +71,24 @@ TEST_F(DailyGifts, TheSevenDaysRunOverAMonthsEndAndMissedOnesCostIngots) {
     EXPECT_EQ(RoleTool::getInstance()->getHeloByType("貂蝉")[0]->getLabel(), 3);
 }
 
+TEST_F(DailyGifts, EachOfTheSevenGiftsOpensOnItsOwnDayOverALeapDayAndOnlyOnce) {
+    constexpr int FirstPlayDay = 20280226;
+    FirstDay.set(FirstPlayDay);
+    for (int today = 0; today < GiftDayCount; ++today) {
+        SCOPED_TRACE(today);
+        openOn(addDays(FirstPlayDay, today), scene::SevenDays);
+        for (int day = 0; day < GiftDayCount; ++day) EXPECT_EQ(isOpen(giftButton(day)), day == today) << day;
+        tap(giftButton(today));
+        EXPECT_FALSE(isOpen(giftButton(today)));
+        open(scene::MainCity);
+        open(scene::SevenDays);
+        EXPECT_FALSE(isOpen(giftButton(today)));
+    }
+    EXPECT_EQ(CurrentDate.get(), 20280303);
+    EXPECT_EQ(getDaojuCountByNmme(item::Ingots), 200 + 500 + 1888);
+    EXPECT_THAT(RoleTool::getInstance()->getHeloByType("貂蝉"), SizeIs(1));
+}
+
 TEST_F(DailyGifts, ADayThatWasClaimedMeanwhileIsNeitherPaidForNorGrantedAgain) {
     openOn(20270312, scene::SevenDays);
     tap(giftButton(2));

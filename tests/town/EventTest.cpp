@@ -1,5 +1,6 @@
 #include "data/DailyReset.h"
 #include "data/Role2.h"
+#include "framework/Calendar.h"
 #include "framework/Counters.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
@@ -139,6 +140,35 @@ TEST_F(Events, ARewardIsClaimedOnceInEachWindowAndNotBeforeIt) {
     openPage("比武");
     claim();
     EXPECT_EQ(getDaojuCountByNmme(item::SoulBeads), 14);
+}
+
+TEST_F(Events, EachWindowOpensOnceOverALeapDay) {
+    useTable("HuoDong_Set", R"({"SaveKey": "E", "Name": "比武", "StartTime": 20280227, "KeepTime": 1, "StopTime": 2,
+        "HDType": "限时", "DataSrc": "Rows", "CSB": "Huodong/Victories.csb", "Tag": 1, "Key": "wins"})");
+    useTable("Rows", R"({"ID": 1, "Name": "到场", "Desc": "", "SrcName": "", "SrcTag": 0, "Score": 0, "GoTo": "",
+        "Gives": "魂珠*1"})");
+    const struct {
+        int today;
+        const char* window;
+        bool isOpen;
+    } days[] = {
+        {20280226, "2028.02.27 00:00 - 2028.02.28 24:00", false},
+        {20280227, "2028.02.27 00:00 - 2028.02.28 24:00", true},
+        {20280228, "2028.02.27 00:00 - 2028.02.28 24:00", false},
+        {20280229, "2028.02.29 00:00 - 2028.03.01 24:00", true},
+        {20280301, "2028.02.29 00:00 - 2028.03.01 24:00", false},
+        {20280302, "2028.03.02 00:00 - 2028.03.03 24:00", true},
+    };
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.today);
+        passDays(daysBetween(CurrentDate.get(), day.today));
+        openPage("比武");
+        EXPECT_EQ(textOf("Text_26_0"), day.window);
+        EXPECT_EQ(textOf("Text_26_0_1"), day.today == 20280226 ? "未开始" : "进行中");
+        ASSERT_EQ(canClaim(), day.isOpen);
+        if (day.isOpen) claim();
+    }
+    EXPECT_EQ(getDaojuCountByNmme(item::SoulBeads), 3);
 }
 
 TEST_F(Events, OnlyTodaysRowOfTheDailyActivityIsOfferedWhateverElseIsDone) {

@@ -1,9 +1,12 @@
 #include <limits>
 
 #include "data/DailyReset.h"
+#include "data/Role2.h"
 #include "data/RoleTool.h"
 #include "data/UserData.h"
+#include "framework/Calendar.h"
 #include "framework/Counters.h"
+#include "items/DaojuTool.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/RuleTest.h"
@@ -149,6 +152,7 @@ TEST_F(Shops, KeepTheDailyLimitUntilTheSubTabIsListedOnANewDay) {
     const StoredKey<int> otherBought{"Buy_2"};
     otherBought.set(1);
     tap("ScrollView_1/Button_1");
+    EXPECT_EQ(textOf("Button_4_9/Text_1"), getDaojuByName(item::RiceBall)->getDesc()) << "of the item, without its own";
     tap(Plus);
     tap(Plus);
     EXPECT_TRUE(shows("商店今日仅剩这么多了"));
@@ -172,6 +176,48 @@ TEST_F(Shops, KeepTheDailyLimitUntilTheSubTabIsListedOnANewDay) {
     EXPECT_EQ(otherBought.get(), 1);
     tapText("B");
     EXPECT_EQ(otherBought.get(), 0);
+}
+
+TEST_F(Shops, OpenADailyLimitAgainOnEachNewDayOverALeapDay) {
+    useTable(ShopTable, json({{.maxCount = 1}}));
+    const int ingots = owned(item::Ingots);
+    const int riceBalls = owned(item::RiceBall);
+    for (const int day : {20280228, 20280229, 20280301}) {
+        SCOPED_TRACE(day);
+        passDays(daysBetween(CurrentDate.get(), day));
+        open(scene::MainCity);
+        open(scene::Shop);
+        EXPECT_EQ(textOf("Text_1_1"), "0/1");
+        tap("ScrollView_1/Button_1");
+        buy();
+        open(scene::Shop);
+        tap("ScrollView_1/Button_1");
+        EXPECT_TRUE(shows("该商品今日已经售罄了,请每日再来。"));
+    }
+    EXPECT_EQ(owned(item::Ingots), ingots - 3 * 15);
+    EXPECT_EQ(owned(item::RiceBall), riceBalls + 3);
+}
+
+TEST_F(Shops, ListNoMoreSubTabsThanTheLayoutHolds) {
+    std::vector<Row> rows;
+    for (const char* smallType : {"A", "B", "C", "D", "E", "F"}) {
+        rows.push_back({.id = static_cast<int>(rows.size()) + 1, .smallType = smallType});
+    }
+    openWith(rows);
+    std::vector<std::string> shown;
+    for (Node* label : screen::findAll("ListView_2/Text_4")) shown.push_back(screen::captionOf(*label));
+    EXPECT_THAT(shown, ElementsAre("A", "B", "C", "D", "E"));
+    tapText("E");
+    EXPECT_THAT(screen::findAll("ScrollView_1/Button_1"), SizeIs(1));
+    EXPECT_FALSE(dynamic_cast<Widget&>(*find<ListView>("ListView_2")->getItem(4)).isEnabled());
+}
+
+TEST_F(Shops, ShowNoVipProgressBeforeTheFirstLevelCheck) {
+    NextVipPrice.set(0);
+    setDaojuByName(item::VipPoints, 300);
+    open(scene::Shop);
+    EXPECT_EQ(textOf("Text_18_0_0_0"), "300/0");
+    EXPECT_EQ(find<LoadingBar>("LoadingBar_1")->getPercent(), 0);
 }
 
 TEST_F(Shops, CountFasterWhileAButtonIsHeldAndSellWhatThePopupShows) {
@@ -217,8 +263,9 @@ TEST_F(Shops, TheMysteryShopSellsForSoulBeads) {
 }
 
 TEST_F(Shops, TheMysteryShopDecomposesAllButFiveOfTheListedHeroes) {
+    useTable("WJ_YangCheng", R"({"Type": "升星", "Level": 0, "Mate": "星月石*10", "CostWJ": "", "Cost": ""})");
     for (const char* name : {"张飞", "张飞", "赵云", "曹操", "孙权", "小乔", "吕布"}) doGetRole(name, 0);
-    doGetRole("关羽", 1);
+    doGetRole("关羽", 1)->getRoleData()->star = 1;
     open(scene::MysteryShop);
     tapText("分解");
     tapText("自动选择");
@@ -237,6 +284,7 @@ TEST_F(Shops, TheMysteryShopDecomposesAllButFiveOfTheListedHeroes) {
     enterGame();
     EXPECT_EQ(owned(item::SoulBeads), 3 + 3 + 10);
     EXPECT_EQ(owned("关羽碎片"), 3);
+    EXPECT_EQ(owned(item::StarStone), 8) << "four fifths of the star-up";
     EXPECT_THAT(RoleTool::getInstance()->getHeloByType(herofilter::Quality, "C"), SizeIs(5));
 }
 
