@@ -152,6 +152,8 @@ TEST_F(Tower, OneFloorAnEmptyPoolAndABadChestDoNoHarm) {
 
 TEST_F(Tower, TheShippedTowersOpenByLevelAndByATapButNotADrag) {
     for (const tower::Tower& row : tower::towers()) {
+        // The progress bar divides by the floors above the first.
+        EXPECT_GE(row.floorCount, 2) << row.name;
         EXPECT_TRUE(tower::findFloor(row.floorTable, row.floorCount - 1)) << row.name;
         for (const auto& chest : row.chests) EXPECT_TRUE(chest && findDaoju(chest->reward.name)) << row.name;
     }
