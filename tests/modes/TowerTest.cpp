@@ -75,6 +75,10 @@ TEST_F(Tower, AClimbPaysEachFloorOnceHoweverOftenItRestarts) {
     openSampleTower({Pest, Pest, Pest});
     challenge();
     waitForText("通关3层", 60);
+    // The box that is still ticked from the last climb restarts nothing by itself.
+    ASSERT_TRUE(find<CheckBox>("CheckBox_1_0_1")->isSelected());
+    wait(4);
+    EXPECT_TRUE(isShown("Text_13"));
     restartAutomatically();
     EXPECT_EQ(stones(), 1 + 2 + 3);
 }
