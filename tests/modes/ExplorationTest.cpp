@@ -56,6 +56,8 @@ TEST_F(Exploration, TheFirstAreaIsOpenToANewPlayerAndTheOthersAreLocked) {
     screenshot("modes/exploration-chests");
     tapText("确定");
     for (int area = 1; area < std::ssize(exploration::areas()); ++area) {
+        // The arrows step through the areas by their numbers.
+        EXPECT_EQ(exploration::areas()[area].index, area);
         tap("Button_42_0");
         EXPECT_EQ(textOf("Text_3"), format("%d级开启", exploration::areas()[area].openLevel));
         EXPECT_FALSE(find<Widget>("Button_202")->isEnabled());

@@ -75,6 +75,10 @@ TEST_F(Tower, AClimbPaysEachFloorOnceHoweverOftenItRestarts) {
     openSampleTower({Pest, Pest, Pest});
     challenge();
     waitForText("通关3层", 60);
+    // The box that is still ticked from the last climb restarts nothing by itself.
+    ASSERT_TRUE(find<CheckBox>("CheckBox_1_0_1")->isSelected());
+    wait(4);
+    EXPECT_TRUE(isShown("Text_13"));
     restartAutomatically();
     EXPECT_EQ(stones(), 1 + 2 + 3);
 }
@@ -152,6 +156,8 @@ TEST_F(Tower, OneFloorAnEmptyPoolAndABadChestDoNoHarm) {
 
 TEST_F(Tower, TheShippedTowersOpenByLevelAndByATapButNotADrag) {
     for (const tower::Tower& row : tower::towers()) {
+        // The progress bar divides by the floors above the first.
+        EXPECT_GE(row.floorCount, 2) << row.name;
         EXPECT_TRUE(tower::findFloor(row.floorTable, row.floorCount - 1)) << row.name;
         for (const auto& chest : row.chests) EXPECT_TRUE(chest && findDaoju(chest->reward.name)) << row.name;
     }
