@@ -24,9 +24,10 @@ std::vector<CBaseObject> ownedBooks() {
     return books;
 }
 
-NodePtr createMaterialLine(const GiveInfo& material) {
+/// Red when the player has less than the whole cost asks of the item, on however many lines.
+NodePtr createMaterialLine(const GiveInfo& material, const std::vector<GiveInfo>& cost) {
     const int owned = getDaojuCountByNmme(material.name);
-    const Color color = owned < material.count ? ShortColor : MaterialColor;
+    const Color color = isShortOf(cost, material.name) ? ShortColor : MaterialColor;
     const std::shared_ptr<Text> name = createPanelLine(material.name, 20, color);
     Text* counts = name->addChild(createPanelLine(format("%d/%d", owned, material.count), 20, color));
     counts->setAnchorPoint({});
@@ -64,11 +65,12 @@ void TieJiangPuScene::showDZDesc(const Daoju_Book& book) {
     Node* materials = widget(pageNode_, "ListView_1");
     materials->setVisible(true);
     materials->removeAllChildren();
-    for (const GiveInfo& material : recipe_->materials) materials->addChild(createMaterialLine(material));
+    const std::vector<GiveInfo> cost = recipe_->costOf(1);
+    for (const GiveInfo& material : recipe_->materials) materials->addChild(createMaterialLine(material, cost));
 
     auto* silver = widget<Text>(pageNode_, "Text_11_0");
     silver->setString(std::to_string(recipe_->silver));
-    silver->setTextColor(getDaojuCountByNmme(item::Silver) < recipe_->silver ? ShortColor : themeColor("ink"));
+    silver->setTextColor(isShortOf(cost, item::Silver) ? ShortColor : themeColor("ink"));
 }
 
 void TieJiangPuScene::doDuanZao() {

@@ -39,7 +39,11 @@ void TieJiangPuScene::openPage(Page page, std::string_view layoutFile) {
     page_ = page;
     for (int tab = 0; tab < std::ssize(tabs_); ++tab) tabs_[tab]->setEnabled(tab != static_cast<int>(page));
     recipe_.reset();
+    // Nothing chosen on the page before outlives it, whatever the new page's layout lists at first.
     chooseEquip_ = nullptr;
+    chooseNode_ = nullptr;
+    baoshiIcons_.clear();
+    chooseBaoshiIcon_ = nullptr;
     pagePanel_->removeAllChildren();
     pageNode_ = pagePanel_->addChild(loadLayout(layoutFile));
 }

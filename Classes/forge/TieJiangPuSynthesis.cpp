@@ -27,8 +27,9 @@ void showMaterials(Node* page, const std::vector<GiveInfo>& materials) {
     setShown(page, "kuang_3_0", hasTwo);
 }
 
+/// Also when a material is silver itself.
 bool hasSilverFor(const Recipe& recipe, int quantity) {
-    return getDaojuCountByNmme(item::Silver) >= recipe.silverFor(quantity);
+    return !isShortOf(recipe.costOf(quantity), item::Silver);
 }
 
 }  // namespace

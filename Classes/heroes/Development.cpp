@@ -36,9 +36,7 @@ std::vector<GiveInfo> DevelopmentCost::items() const {
 }
 
 bool DevelopmentCost::isShortOf(const std::string& itemName) const {
-    std::vector<GiveInfo> lines = items();
-    std::erase_if(lines, [&](const GiveInfo& line) { return line.name != itemName; });
-    return !canPay(lines);
+    return ::isShortOf(items(), itemName);
 }
 
 std::optional<DevelopmentCost> costOfNextStep(const Role2& hero, std::string_view step) {

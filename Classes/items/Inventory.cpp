@@ -114,6 +114,12 @@ bool canPay(const std::vector<GiveInfo>& cost) {
     return !findShortage(cost);
 }
 
+bool isShortOf(const std::vector<GiveInfo>& cost, std::string_view itemName) {
+    std::vector<GiveInfo> lines = cost;
+    std::erase_if(lines, [&](const GiveInfo& line) { return line.name != itemName; });
+    return !canPay(lines);
+}
+
 bool payCost(const std::vector<GiveInfo>& cost) {
     // Asking for what is short fails, and tells the player.
     if (const std::optional<GiveInfo> shortage = findShortage(cost)) {

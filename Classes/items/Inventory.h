@@ -33,6 +33,8 @@ bool deleteDaojuByName(std::string_view name, int count);
 
 /// Whether the player has all of a cost. Lines that name the same item add up.
 bool canPay(const std::vector<GiveInfo>& cost);
+/// Whether the player has less of an item than the lines of a cost that name it add up to.
+bool isShortOf(const std::vector<GiveInfo>& cost, std::string_view itemName);
 /// Spends all of a cost. When something is short it takes nothing, says so as `deleteDaoju` does, and returns false.
 bool payCost(const std::vector<GiveInfo>& cost);
 

@@ -218,6 +218,10 @@ TEST_F(BlacksmithTest, ForgingTakesTheWholeCostOrNothing) {
     expectMessage("材料不足");
 
     tapIcon("ScrollView_1", "火凤扇制造书");
+    for (const char* counts : {"4/3", "4/2"}) {
+        const auto* line = dynamic_cast<Text*>(screen::findByCaption(counts).at(0));
+        EXPECT_EQ(line->getTextColor(), (Color{213, 52, 58})) << counts << " of a material short on the two lines";
+    }
     tap(RecipeAction);
     expectMessage("材料不足");
     EXPECT_EQ(owned(item::MiddleCrystal), 4) << "each line alone is covered, but not both";

@@ -1,3 +1,4 @@
+#include "data/LineUp.h"
 #include "heroes/HeloYangCheng.h"
 #include "heroes/Training.h"
 #include "tests/heroes/HeroScreenTest.h"
@@ -86,11 +87,12 @@ TEST_F(DevelopmentTest, AdvancementConsumesTheWeakestUnlockedCopyAndFreesItsWeap
     tap(StepButton);
     expectRefusal("材料不足,进阶失败");
 
-    // Its axe makes the first copy the stronger one.
+    // Its axe makes the first copy the stronger one. Standing in a team does not spare the other.
     Role2* armed = recruit("黄盖", 1);
     Role2* consumed = recruit("黄盖", 2);
     armed->putOnEquip2(obtain("鎏金斧"));
     consumed->putOnEquip2(obtain("砍柴刀"));
+    teamMemberKey(teammode::Campaign, 0).set(consumed->getObjectID());
     const int promisedPoints = numberIn("Text_jj_att_1_4");
     tap(StepButton);
     EXPECT_EQ(numberIn("Text_jj_att_4"), promisedPoints);
@@ -105,6 +107,7 @@ TEST_F(DevelopmentTest, AdvancementConsumesTheWeakestUnlockedCopyAndFreesItsWeap
     EXPECT_EQ(reloaded(hero)->getLabel(), 4);
     EXPECT_EQ(reloaded(hero)->getStar(), 1);
     EXPECT_EQ(reloaded(hero)->getEquip2(0)->getName(), "砍柴刀");
+    EXPECT_EQ(teamMemberKey(teammode::Campaign, 0).get(), 0);
 }
 
 TEST_F(DevelopmentTest, PointsCountOnlyOnceSavedAndTheFirstSaveEndsTheGuide) {

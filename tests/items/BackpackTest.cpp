@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "data/RoleTool.h"
 #include "items/CIcon.h"
 #include "items/CangKu.h"
@@ -133,12 +135,13 @@ TEST_F(Backpack, ComposesAHeroFromEnoughFragments) {
 TEST_F(Backpack, LeadsToTheScreenWhereAnItemIsNeeded) {
     doGetRole("关羽", 0);
     const auto* weapon = getDaojusByType<Daoju_Equip>(itemtype::Weapon).front();
-    const std::pair<const Daoju*, const char*> cases[] = {
-        {getDaojusByType(itemtype::Gem).front(), scene::Blacksmith},
-        {getDaojusByType(itemtype::ForgingBook).front(), scene::Blacksmith},
-        {weapon, scene::HeroAttributes},
+    // The blacksmith opens on the page of the item, whose tab is then the one disabled.
+    const std::tuple<const Daoju*, const char*, const char*> cases[] = {
+        {getDaojusByType(itemtype::Gem).front(), scene::Blacksmith, "Button_1_XQ"},
+        {getDaojusByType(itemtype::ForgingBook).front(), scene::Blacksmith, "Button_1_DZ"},
+        {weapon, scene::HeroAttributes, nullptr},
     };
-    for (const auto& [item, destination] : cases) {
+    for (const auto& [item, destination, pageTab] : cases) {
         open(scene::Backpack);
         screen::findOfType<CangKu>()->showDecs(item);
         EXPECT_EQ(shows(AttackStat.bonusText(weapon->getGrow())), item == weapon);
@@ -146,6 +149,9 @@ TEST_F(Backpack, LeadsToTheScreenWhereAnItemIsNeeded) {
         if (item == weapon) screenshot("items/backpack-equipment");
         tap(Action);
         waitForScene(destination);
+        if (pageTab) {
+            EXPECT_FALSE(find<Widget>(pageTab)->isEnabled()) << pageTab;
+        }
     }
 }
 
