@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "data/DailyReset.h"
 #include "framework/Calendar.h"
 #include "framework/Table.h"
 #include "tests/content/Checks.h"
@@ -37,6 +38,14 @@ TEST_F(Content, TheSignInFillsTheLongestMonthAndItsChestsOpenInTheShortest) {
     }
     ASSERT_EQ(signInChests().size(), 3);
     EXPECT_LE(signInChests().back().threshold, 28);
+}
+
+// The daily reset takes each task's baseline before it zeroes these, so a task that counted one could never be done.
+TEST_F(Content, NoDailyTaskCountsWhatTheDayStartsAtZero) {
+    const std::set<std::string> zeroed{TowerSweepsToday.name(), TowerChallengesToday.name(), ArenaFightsToday.name(),
+                                       SignInsToday.name(), MoneyTreeRunsToday.name()};
+    for (const Task& task : TaskTool::getInstance()->getAllTasks(DailyTaskTable))
+        EXPECT_FALSE(zeroed.contains(task.counter)) << task.name;
 }
 
 TEST_F(Content, TwoLimitedEventsRunOnEveryDayForYears) {

@@ -66,6 +66,20 @@ TEST_F(Campaign, AChapterOpensWithTheLevelAndTheOneBefore) {
     EXPECT_EQ(textOf("Text_13"), campaign::chapters()[0].name);
 }
 
+TEST_F(Campaign, TheChaptersTabCentresTheLastChapterUntilTheArrowsMoveAway) {
+    const std::string last = campaign::chapters().back().name;
+    open(scene::Chapters);
+    tapText("日常副本");
+    tapText("普通副本");
+    EXPECT_EQ(textOf("FileNode_1_1/Text_18333"), last);
+    EXPECT_FALSE(isShown("FileNode_1_2"));
+
+    open(scene::Chapters);
+    EXPECT_EQ(textOf("FileNode_1_1/Text_18333"), last) << "the list reopens where it was left";
+    tap(Previous);
+    EXPECT_EQ(textOf("FileNode_1_2/Text_18333"), last);
+}
+
 TEST_F(Campaign, TheStageListPagesAroundTheNextStage) {
     clear(2, {3, 1, 2});
     campaign::enterChapter(2);

@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 #include "framework/GameInfo.h"
 #include "items/Inventory.h"
+#include "online/UpdateKey.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -65,6 +66,17 @@ TEST_F(Login, OnlyAnAcceptedLoginShowsTheStartButton) {
     server().fail("autoSaveAction");
     launchToLogin();
     EXPECT_TRUE(isShown(Start)) << "a failed upload keeps nobody out";
+}
+
+TEST_F(Login, ASaveCodeThatTheServerReleasesLetsThePlayerStartWithoutWaitingForTheLogin) {
+    enterGame();
+    BackCode.set("AB12");
+    server().answer("isLocalLockByBackCodeAction", R"({"status":1000,"data":{"isLocalLock":0}})");
+    server().fail("loginAction");
+    launchToLogin();
+    EXPECT_TRUE(shows("联网失败"));
+    EXPECT_TRUE(isShown(Start));
+    EXPECT_EQ(BackCode.get(), "");
 }
 
 TEST_F(Login, ANewGameWipesTheSaveAndStartsByItselfOnceItHasAnAccount) {

@@ -4,6 +4,7 @@
 #include "framework/Clicks.h"
 #include "framework/Counters.h"
 #include "items/Inventory.h"
+#include "online/CreateUserInfo.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -97,6 +98,10 @@ TEST_F(Profile, ShowsThePlayerAndLeavesForTheLoginAfterAnUpload) {
     screenshot("online/profile");
     release();
     EXPECT_FALSE(isShown("Image_47"));
+    tap("Image_12/Button_1");
+    EXPECT_EQ(screen::findOfType<CreateUserInfo>(), nullptr) << "the first Button_1 closes the panel";
+    EXPECT_EQ(NowScene.get(), scene::MainCity);
+    tap("Button_67");
 
     const std::size_t uploads = server().requests("autoSaveAction").size();
     server().fail("loginAction");

@@ -1,6 +1,9 @@
 #include "data/RoleTool.h"
 #include "data/UserData.h"
+#include "engine/store/SettingsStore.h"
+#include "framework/CUserDefault.h"
 #include "framework/Encoding.h"
+#include "framework/HostValues.h"
 #include "items/Inventory.h"
 #include "online/UpdateKey.h"
 #include "online/Versions.h"
@@ -102,6 +105,19 @@ TEST_F(SaveCode, ABadCodeOrADamagedSaveLeavesTheGameAsItWas) {
     }
     EXPECT_EQ(getUserID(), id);
     EXPECT_THAT(server().requests("isReadWjUserBackSuccessAction"), IsEmpty());
+}
+
+TEST_F(SaveCode, AWipeKeepsOnlyWhatDescribesTheInstallation) {
+    addDaojuByName("2J关羽", 1);
+    PackageName.set("org.tenzari.tablet");
+    ResourceVersion.set("2.18.4");
+    ProductId.set("7");
+    UpdateKey::removeAll();
+    EXPECT_EQ(CUserDefault::getInstance()->store().size(), 3u);
+    EXPECT_EQ(PackageName.get(), "org.tenzari.tablet");
+    EXPECT_EQ(ResourceVersion.get(), "2.18.4");
+    EXPECT_EQ(ProductId.get(), "7");
+    EXPECT_THAT(heroes("关羽"), IsEmpty()) << "the registry must not keep the wiped heroes";
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ TEST_F(MainCity, EveryButtonLeadsToItsSceneFromWhereTheTutorialPoints) {
     tap("Button_33");
     EXPECT_TRUE(screen::isReachable(*find(ArenaButton)));
     for (const char* withoutAScreen : {"宠物", "成就"}) EXPECT_FALSE(shows(withoutAScreen));
+    const Node* worldBoss = seekNodeByName(find("ListView_1"), "Button_1_1_0_0");
+    ASSERT_NE(worldBoss, nullptr);
+    EXPECT_FALSE(worldBoss->isVisible()) << "the world boss is reached through an event";
 }
 
 TEST_F(MainCity, ReportsThePowerOfTheTenStrongestHeroes) {
