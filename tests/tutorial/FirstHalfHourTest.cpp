@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "battle/BattleSpeed.h"
 #include "data/Account.h"
 #include "data/Equip2Tool.h"
 #include "data/RoleTool.h"
@@ -116,6 +117,7 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
     EXPECT_EQ(EditNameCount.get(), 1);
     EXPECT_EQ(totalSpentKey(item::Stamina).get(), 4 * 5);
     EXPECT_EQ(totalSpentKey(item::Ingots).get(), 10) << "one socket";
+    EXPECT_EQ(AddSpeed.get(), 2) << "the speed that the first stage taught";
 }
 
 TEST_F(FirstHalfHour, QuittingAfterEveryStepLosesNothingAndGainsNothing) {

@@ -1,9 +1,13 @@
 // The overlay by itself, what the dispatcher does off the main road, and the guides that nothing starts.
+#include <functional>
+
 #include "SceneTable.h"
 #include "battle/BaseZDScene.h"
+#include "data/Account.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "framework/Clicks.h"
+#include "heroes/HeloYangCheng.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
 #include "tutorial/FB_XSYD.h"
@@ -120,6 +124,51 @@ TEST_F(Tutorial, ADefeatIsConsoledOnceAheadOfTheGuide) {
     stage::clearedKey(0).set(4);
     open(scene::MainCity);
     EXPECT_EQ(screen::findOfType<XSYD>(), nullptr);
+}
+
+TEST_F(Tutorial, TheFirstFlagThatHoldsChoosesTheGuide) {
+    connectFeatures();
+    const auto clearedStages = [](int count) { return [count] { stage::clearedKey(0).set(count); }; };
+    const auto due = [](const StoredKey<bool>& flag) { return [&flag] { flag.set(true); }; };
+    const auto nameless = [] { tutorial::NamingDue.remove(); };
+    const auto namedOnce = [] {
+        tutorial::NamingDue.remove();
+        EditNameCount.set(1);
+    };
+    const struct {
+        std::vector<std::function<void()>> given;
+        const char* screen;
+        const char* shown;  ///< Empty for no step at all.
+    } cases[] = {
+        {{}, scene::MainCity, "带上小伙伴"},
+        {{clearedStages(3)}, scene::MainCity, "带上实力变强的武将"},
+        {{clearedStages(4)}, scene::MainCity, ""},
+        {{due(tutorial::EquipmentGuideDue), due(tutorial::RecruitGuideDue)}, scene::MainCity, "先去【酒馆】"},
+        {{due(tutorial::BlacksmithGuideDue), due(DevelopmentGuidePending)}, scene::MainCity, "提升装备"},
+        {{due(DevelopmentGuidePending), clearedStages(4)}, scene::MainCity, "武将进阶"},
+        {{due(tutorial::CompletionGiftDue), nameless}, scene::MainCity, "取个名号"},
+        {{due(tutorial::CompletionGiftDue), namedOnce, clearedStages(4)}, scene::MainCity, "完成【新手引导】"},
+        {{due(tutorial::CompletionGiftDue), nameless}, scene::Chapters, "选择副本"},
+        {{due(tutorial::CompletionGiftDue), clearedStages(4)}, scene::Chapters, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.shown);
+        for (const auto& flag : {tutorial::RecruitGuideDue, tutorial::EquipmentGuideDue, tutorial::BlacksmithGuideDue,
+                                 DevelopmentGuidePending, tutorial::CompletionGiftDue, tutorial::NamingDue}) {
+            flag.set(false);
+        }
+        EditNameCount.set(0);
+        stage::clearedKey(0).set(0);
+        for (const auto& given : each.given) given();
+
+        open(each.screen);
+        settle();
+        if (*each.shown == '\0') {
+            EXPECT_EQ(screen::findOfType<XSYD>(), nullptr) << screen::allText();
+        } else {
+            EXPECT_TRUE(shows(each.shown)) << screen::allText();
+        }
+    }
 }
 
 TEST_F(Tutorial, ASaveWithoutTheFirstHeroIsSentToMeetHimAndMaySkipAtOnce) {
