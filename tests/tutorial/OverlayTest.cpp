@@ -90,6 +90,58 @@ TEST_F(Tutorial, AHandThatWasOnItsWayLeavesTheNextStepAlone) {
     EXPECT_EQ(notes, "a");
 }
 
+TEST_F(Tutorial, TheHandTurnsAtTheEdgesAndTheSkipButtonMakesWay) {
+    const struct {
+        Vec2 point;
+        float skipX;  ///< Where it was, for a point near the right.
+        Vec2 handScale;
+    } cases[] = {
+        {{500, 300}, 80, {0.8f, 0.8f}}, {{935, 300}, 80, {0.8f, 0.8f}},  {{100, 300}, 968, {0.8f, 0.8f}},
+        {{500, 30}, 80, {0.8f, -0.8f}}, {{960, 300}, 80, {-0.8f, 0.8f}}, {{960, 30}, 80, {-0.8f, -0.8f}},
+    };
+    std::vector<YDItem> prompts;
+    for (const auto& each : cases) prompts.push_back(step::click(each.point));
+    show(std::move(prompts));
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.point.x << "," << each.point.y);
+        EXPECT_EQ(find("Button_2")->getPositionX(), each.skipX);
+        EXPECT_EQ(find("teacherclick_5")->getScaleX(), each.handScale.x);
+        EXPECT_EQ(find("teacherclick_5")->getScaleY(), each.handScale.y);
+        tapThrough();
+    }
+}
+
+TEST_F(Tutorial, ASpeakerSlidesInOnlyWhenTheSpeakerOrTheSideChanges) {
+    show({step::left(cast::DiaoChan, "一"), step::left(cast::DiaoChan, "二"), step::right(cast::DiaoChan, "三")});
+    wait(0.3f);
+    Node* holder = find("Node_1");
+    EXPECT_EQ(holder->getPositionX(), 120);
+    tapAt({524, 90});
+    step();
+    EXPECT_EQ(holder->getPositionX(), 120) << "the same speaker came in again";
+    tapAt({524, 90});
+    step();
+    EXPECT_GT(holder->getPositionX(), 1100) << "the other side did not slide in";
+    wait(0.3f);
+    EXPECT_EQ(holder->getPositionX(), 940);
+}
+
+TEST_F(Tutorial, ACallbackThatHidesTheOverlayKeepsTheNextStepOutOfSight) {
+    XSYD* overlay = nullptr;
+    bool wasShownAtTheEnd = true;
+    overlay = show({
+        step::click({500, 300}).then([&overlay] { overlay->setVisible(false); }),
+        step::narrate("一"),
+        step::narrate("二").then([&] { wasShownAtTheEnd = overlay->isVisible(); }),
+    });
+    tapThrough();
+    EXPECT_FALSE(overlay->isVisible());
+    overlay->setVisible(true);
+    tapThrough();
+    tapThrough();
+    EXPECT_FALSE(wasShownAtTheEnd) << "the last step's callback ran before the overlay hid";
+}
+
 TEST_F(Tutorial, SkippingRunsEveryCallbackButStopsAtAGift) {
     show({step::narrate("一").then(note('a')), step::click({500, 300}).then(note('b')),
           step::gift("饭团*2").then(note('c')), step::narrate("二").then(note('d'))});
