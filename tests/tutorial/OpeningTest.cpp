@@ -41,6 +41,17 @@ TEST_F(Opening, TheStoryPageKeepsEveryTouchFromTheTalkBeneathIt) {
     EXPECT_EQ(textOf("Text_111"), firstLine) << "the talk went on under the page";
 }
 
+TEST_F(Opening, WithoutItsTalkTheFightWaitsForThePage) {
+    useTable("XSYD_zd0", "");
+    startTheBattle();
+    wait(3);
+    EXPECT_EQ(battle->getTurnCount(), -1);
+
+    tapText("继续");
+    waitUntil([this] { return isShown("teacherclick_5"); }, 10, "the first lesson");
+    EXPECT_EQ(battle->getTurnCount(), 1);
+}
+
 TEST_F(Opening, EachLessonComesOnceAndTheEndingPageLeadsToTheStory) {
     AddSpeed.set(2);
     startTheBattle();
