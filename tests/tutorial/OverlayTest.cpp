@@ -4,6 +4,7 @@
 #include "SceneTable.h"
 #include "battle/BaseZDScene.h"
 #include "data/Account.h"
+#include "data/Equip2Tool.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "framework/Clicks.h"
@@ -263,6 +264,20 @@ TEST_F(Tutorial, AStageThatHadToWaitForStaminaIsStillTheTutorials) {
     setDaojuByName(item::Stamina, 5);
     tapText("出战");
     EXPECT_NE(screen::findOfType<FB_XSYD>(), nullptr);
+}
+
+TEST_F(Tutorial, TheGemLessonPaysItsGiftWithNoGreenGemToInlay) {
+    connectFeatures();
+    tutorial::BlacksmithGuideDue.set(true);
+    addDaojuByName("砍柴刀", 1);
+    open(scene::Blacksmith);
+    for (int steps = 0; steps < 6; ++steps) tapThrough();
+
+    EXPECT_EQ(totalSpentKey(item::Ingots).get(), 10) << "one socket";
+    EXPECT_EQ(Equip2Tool::getInstance()->getEquipByType(Equip2Tool::AllTypes).at(0)->getBaoshi(0), nullptr);
+    EXPECT_FALSE(tutorial::BlacksmithGuideDue.get());
+    for (const char* gift : {"1级黄宝石", "1级蓝宝石"}) EXPECT_EQ(getDaojuCountByNmme(gift), 1) << gift;
+    EXPECT_EQ(getDaojuCountByNmme(item::Ingots), 200 - 10 + 100);
 }
 
 TEST_F(Tutorial, ALostStageCountsAsWon) {
