@@ -32,7 +32,7 @@ constexpr Vec2 FirstCardCost{285, 110};
 constexpr Vec2 FirstCardCooldown{220, 110};
 
 /// The story's layer with only its button and one of its two texts, which unrolls from the left.
-NodePtr createStoryText(std::string_view textName, std::function<void()> onUnrolled) {
+NodePtr createStoryText(std::string_view textName, std::function<void(Node& layer)> onUnrolled) {
     constexpr float WidthPerFrame = 15;
     NodePtr layer = loadLayout("TextLayer.csb");
     layer->setTag(PopupLayer);
@@ -43,11 +43,11 @@ NodePtr createStoryText(std::string_view textName, std::function<void()> onUnrol
     Node* text = widget(layer, textName);
     const Size full = text->getContentSize();
     text->setContentSize({0, full.height});
-    text->schedule("unroll", 0, [text, full, onUnrolled = std::move(onUnrolled)] {
+    text->schedule("unroll", 0, [text, full, &page = *layer, onUnrolled = std::move(onUnrolled)] {
         text->setContentSize({std::min(text->getContentSize().width + WidthPerFrame, full.width), full.height});
         if (text->getContentSize().width < full.width) return;
         text->unschedule("unroll");
-        onUnrolled();
+        onUnrolled(page);
     });
     return layer;
 }
@@ -68,9 +68,13 @@ bool XSYD_ZhanDou::init() {
 }
 
 void XSYD_ZhanDou::showOpeningText() {
-    const auto enableButton = [this] { widget<Widget>(getChildByTag(PopupLayer), "Button_1")->setEnabled(true); };
-    Node* layer = addChild(createStoryText("Text_1", enableButton), PopupLayer);
-    onClick(layer, "Button_1", [layer] { layer->removeFromParent(); })->setEnabled(false);
+    const auto enableButton = [](Node& page) { widget<Widget>(&page, "Button_1")->setEnabled(true); };
+    openingText_ = addChild(createStoryText("Text_1", enableButton), PopupLayer);
+    onClick(openingText_, "Button_1", [this] {
+        openingText_->removeFromParent();
+        openingText_ = nullptr;
+        if (const auto then = std::exchange(afterOpeningText_, {})) then();
+    })->setEnabled(false);
 }
 
 void XSYD_ZhanDou::holdFor(std::vector<YDItem> steps, int layer) {
@@ -92,8 +96,16 @@ void XSYD_ZhanDou::gameSatr() {
     const auto strikeUp = [] { playMusic("sound/zhandou.mp3"); };
     std::vector<YDItem> talk = step::fromTable("XSYD_zd0", strikeUp);
     if (!talk.empty()) return holdFor(std::move(talk), TalkLayer);
-    strikeUp();
-    isYDStop = false;
+    // With no talk to hold it, the fight waits for the page, or it would start unseen and its lessons cover the page.
+    const auto begin = [this, strikeUp] {
+        strikeUp();
+        isYDStop = false;
+    };
+    if (openingText_) {
+        afterOpeningText_ = begin;
+    } else {
+        begin();
+    }
 }
 
 void XSYD_ZhanDou::turnAdd() {
@@ -124,7 +136,7 @@ void XSYD_ZhanDou::setMyHunCount(int count) {
 Node* XSYD_ZhanDou::gameWin(bool /*win*/) {
     AddSpeed.set(1);
     isYDStop = true;
-    Node* layer = popIn(createStoryText("Text_1_0", [this] { isYDStop = false; }));
+    Node* layer = popIn(createStoryText("Text_1_0", [this](Node& /*page*/) { isYDStop = false; }));
     onClick(layer, "Button_1", [this] {
         if (!isYDStop) SceneDengChang::open(&SceneDengChang::part2);
     });

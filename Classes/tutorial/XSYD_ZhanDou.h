@@ -22,4 +22,7 @@ private:
     void holdFor(std::vector<YDItem> steps, int layer = PopupLayer);
 
     bool isSkillYDOver_ = false;
+    /// The page of story over the field, until it is closed.
+    Node* openingText_ = nullptr;
+    std::function<void()> afterOpeningText_;
 };

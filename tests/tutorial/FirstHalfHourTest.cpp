@@ -2,12 +2,14 @@
 #include <map>
 #include <set>
 
+#include "battle/BattleSpeed.h"
 #include "data/Account.h"
 #include "data/Equip2Tool.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "engine/ui/Input.h"
 #include "heroes/HeloYangCheng.h"
+#include "items/DaojuTool.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TutorialPupil.h"
@@ -65,12 +67,21 @@ protected:
         }
         EXPECT_THAT(pieces, UnorderedElementsAre("砍柴刀", "砍柴刀 worn", "布衣", "布衣 worn"));
 
-        const std::map<std::string, int> owned{
-            {"银币", 38000},  {"中级召唤令", 0}, {"高级召唤令", 1},  {"星月石", 110},  {"精炼石", 20},
-            {"进阶石", 1},    {"黄盖碎片", 20},  {"蔡文姬碎片", 30}, {"1级红宝石", 1}, {"1级绿宝石", 0},
-            {"1级黄宝石", 1}, {"1级蓝宝石", 1},  {"2级红宝石", 1},   {"2级绿宝石", 1}, {"等级", 8},
-        };
-        for (const auto& [name, count] : owned) EXPECT_EQ(getDaojuCountByNmme(name), count) << name;
+        // All that is owned, but for stamina, which comes back with time, and ingots, which drilling again costs.
+        std::map<std::string, int> owned;
+        for (const Daoju* each : DaojuTool::getInstance()->getAllDaojus()) {
+            if (getDaojuCount(each) != 0 && each->getName() != item::Stamina && each->getName() != item::Ingots) {
+                owned[each->getName()] = getDaojuCount(each);
+            }
+        }
+        EXPECT_EQ(owned,
+                  (std::map<std::string, int>{
+                      {"黄盖", 1},      {"蔡文姬", 1},    {"张角", 1},       {"黄盖碎片", 20}, {"蔡文姬碎片", 30},
+                      {"砍柴刀", 2},    {"布衣", 2},      {"1级红宝石", 1},  {"1级蓝宝石", 1}, {"1级黄宝石", 1},
+                      {"2级红宝石", 1}, {"2级绿宝石", 1}, {"高级召唤令", 1}, {"星月石", 110},  {"精炼石", 20},
+                      {"进阶石", 1},    {"银币", 38000},  {"经验", 110},     {"等级", 8},      {"升级所需经验", 260},
+                      {"等级礼包", 1},
+                  }));
         EXPECT_EQ(getDaojuCountByNmme(item::Ingots) + totalSpentKey(item::Ingots).get(), 200 + 100 + 80 + 200);
 
         for (const auto& flag : {tutorial::StoryDue, tutorial::RecruitGuideDue, tutorial::EquipmentGuideDue,
@@ -116,6 +127,7 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
     EXPECT_EQ(EditNameCount.get(), 1);
     EXPECT_EQ(totalSpentKey(item::Stamina).get(), 4 * 5);
     EXPECT_EQ(totalSpentKey(item::Ingots).get(), 10) << "one socket";
+    EXPECT_EQ(AddSpeed.get(), 2) << "the speed that the first stage taught";
 }
 
 TEST_F(FirstHalfHour, QuittingAfterEveryStepLosesNothingAndGainsNothing) {

@@ -1,9 +1,14 @@
 // The overlay by itself, what the dispatcher does off the main road, and the guides that nothing starts.
+#include <functional>
+
 #include "SceneTable.h"
 #include "battle/BaseZDScene.h"
+#include "data/Account.h"
+#include "data/Equip2Tool.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "framework/Clicks.h"
+#include "heroes/HeloYangCheng.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
 #include "tutorial/FB_XSYD.h"
@@ -86,6 +91,58 @@ TEST_F(Tutorial, AHandThatWasOnItsWayLeavesTheNextStepAlone) {
     EXPECT_EQ(notes, "a");
 }
 
+TEST_F(Tutorial, TheHandTurnsAtTheEdgesAndTheSkipButtonMakesWay) {
+    const struct {
+        Vec2 point;
+        float skipX;  ///< Where it was, for a point near the right.
+        Vec2 handScale;
+    } cases[] = {
+        {{500, 300}, 80, {0.8f, 0.8f}}, {{935, 300}, 80, {0.8f, 0.8f}},  {{100, 300}, 968, {0.8f, 0.8f}},
+        {{500, 30}, 80, {0.8f, -0.8f}}, {{960, 300}, 80, {-0.8f, 0.8f}}, {{960, 30}, 80, {-0.8f, -0.8f}},
+    };
+    std::vector<YDItem> prompts;
+    for (const auto& each : cases) prompts.push_back(step::click(each.point));
+    show(std::move(prompts));
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.point.x << "," << each.point.y);
+        EXPECT_EQ(find("Button_2")->getPositionX(), each.skipX);
+        EXPECT_EQ(find("teacherclick_5")->getScaleX(), each.handScale.x);
+        EXPECT_EQ(find("teacherclick_5")->getScaleY(), each.handScale.y);
+        tapThrough();
+    }
+}
+
+TEST_F(Tutorial, ASpeakerSlidesInOnlyWhenTheSpeakerOrTheSideChanges) {
+    show({step::left(cast::DiaoChan, "一"), step::left(cast::DiaoChan, "二"), step::right(cast::DiaoChan, "三")});
+    wait(0.3f);
+    Node* holder = find("Node_1");
+    EXPECT_EQ(holder->getPositionX(), 120);
+    tapAt({524, 90});
+    step();
+    EXPECT_EQ(holder->getPositionX(), 120) << "the same speaker came in again";
+    tapAt({524, 90});
+    step();
+    EXPECT_GT(holder->getPositionX(), 1100) << "the other side did not slide in";
+    wait(0.3f);
+    EXPECT_EQ(holder->getPositionX(), 940);
+}
+
+TEST_F(Tutorial, ACallbackThatHidesTheOverlayKeepsTheNextStepOutOfSight) {
+    XSYD* overlay = nullptr;
+    bool wasShownAtTheEnd = true;
+    overlay = show({
+        step::click({500, 300}).then([&overlay] { overlay->setVisible(false); }),
+        step::narrate("一"),
+        step::narrate("二").then([&] { wasShownAtTheEnd = overlay->isVisible(); }),
+    });
+    tapThrough();
+    EXPECT_FALSE(overlay->isVisible());
+    overlay->setVisible(true);
+    tapThrough();
+    tapThrough();
+    EXPECT_FALSE(wasShownAtTheEnd) << "the last step's callback ran before the overlay hid";
+}
+
 TEST_F(Tutorial, SkippingRunsEveryCallbackButStopsAtAGift) {
     show({step::narrate("一").then(note('a')), step::click({500, 300}).then(note('b')),
           step::gift("饭团*2").then(note('c')), step::narrate("二").then(note('d'))});
@@ -120,6 +177,51 @@ TEST_F(Tutorial, ADefeatIsConsoledOnceAheadOfTheGuide) {
     stage::clearedKey(0).set(4);
     open(scene::MainCity);
     EXPECT_EQ(screen::findOfType<XSYD>(), nullptr);
+}
+
+TEST_F(Tutorial, TheFirstFlagThatHoldsChoosesTheGuide) {
+    connectFeatures();
+    const auto clearedStages = [](int count) { return [count] { stage::clearedKey(0).set(count); }; };
+    const auto due = [](const StoredKey<bool>& flag) { return [&flag] { flag.set(true); }; };
+    const auto nameless = [] { tutorial::NamingDue.remove(); };
+    const auto namedOnce = [] {
+        tutorial::NamingDue.remove();
+        EditNameCount.set(1);
+    };
+    const struct {
+        std::vector<std::function<void()>> given;
+        const char* screen;
+        const char* shown;  ///< Empty for no step at all.
+    } cases[] = {
+        {{}, scene::MainCity, "带上小伙伴"},
+        {{clearedStages(3)}, scene::MainCity, "带上实力变强的武将"},
+        {{clearedStages(4)}, scene::MainCity, ""},
+        {{due(tutorial::EquipmentGuideDue), due(tutorial::RecruitGuideDue)}, scene::MainCity, "先去【酒馆】"},
+        {{due(tutorial::BlacksmithGuideDue), due(DevelopmentGuidePending)}, scene::MainCity, "提升装备"},
+        {{due(DevelopmentGuidePending), clearedStages(4)}, scene::MainCity, "武将进阶"},
+        {{due(tutorial::CompletionGiftDue), nameless}, scene::MainCity, "取个名号"},
+        {{due(tutorial::CompletionGiftDue), namedOnce, clearedStages(4)}, scene::MainCity, "完成【新手引导】"},
+        {{due(tutorial::CompletionGiftDue), nameless}, scene::Chapters, "选择副本"},
+        {{due(tutorial::CompletionGiftDue), clearedStages(4)}, scene::Chapters, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.shown);
+        for (const auto& flag : {tutorial::RecruitGuideDue, tutorial::EquipmentGuideDue, tutorial::BlacksmithGuideDue,
+                                 DevelopmentGuidePending, tutorial::CompletionGiftDue, tutorial::NamingDue}) {
+            flag.set(false);
+        }
+        EditNameCount.set(0);
+        stage::clearedKey(0).set(0);
+        for (const auto& given : each.given) given();
+
+        open(each.screen);
+        settle();
+        if (*each.shown == '\0') {
+            EXPECT_EQ(screen::findOfType<XSYD>(), nullptr) << screen::allText();
+        } else {
+            EXPECT_TRUE(shows(each.shown)) << screen::allText();
+        }
+    }
 }
 
 TEST_F(Tutorial, ASaveWithoutTheFirstHeroIsSentToMeetHimAndMaySkipAtOnce) {
@@ -162,6 +264,20 @@ TEST_F(Tutorial, AStageThatHadToWaitForStaminaIsStillTheTutorials) {
     setDaojuByName(item::Stamina, 5);
     tapText("出战");
     EXPECT_NE(screen::findOfType<FB_XSYD>(), nullptr);
+}
+
+TEST_F(Tutorial, TheGemLessonPaysItsGiftWithNoGreenGemToInlay) {
+    connectFeatures();
+    tutorial::BlacksmithGuideDue.set(true);
+    addDaojuByName("砍柴刀", 1);
+    open(scene::Blacksmith);
+    for (int steps = 0; steps < 6; ++steps) tapThrough();
+
+    EXPECT_EQ(totalSpentKey(item::Ingots).get(), 10) << "one socket";
+    EXPECT_EQ(Equip2Tool::getInstance()->getEquipByType(Equip2Tool::AllTypes).at(0)->getBaoshi(0), nullptr);
+    EXPECT_FALSE(tutorial::BlacksmithGuideDue.get());
+    for (const char* gift : {"1级黄宝石", "1级蓝宝石"}) EXPECT_EQ(getDaojuCountByNmme(gift), 1) << gift;
+    EXPECT_EQ(getDaojuCountByNmme(item::Ingots), 200 - 10 + 100);
 }
 
 TEST_F(Tutorial, ALostStageCountsAsWon) {
