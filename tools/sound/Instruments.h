@@ -17,6 +17,7 @@ struct Tone {
     /// A tremolo on what is plucked or struck, a slide into the note on what is blown or bowed.
     bool ornament = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the comparison with 0 that the compiler writes for ours.
     auto operator<=>(const Tone&) const = default;
 };
 
