@@ -43,6 +43,8 @@ void checkGives(const std::string& text) {
     for (const GiveInfo& line : GiveTool::getGivesByStrAndCount(text)) {
         checkItem(line.name);
         EXPECT_GT(line.count, 0) << line.name;
+        // An item that does not stack is shown and stored once for each that is granted.
+        EXPECT_TRUE(getDaojuByName(line.name)->getCouldSup() || line.count <= 10) << line.name << " does not stack";
     }
 }
 
