@@ -216,10 +216,10 @@ TEST_F(Content, TheLaddersAscendAndEndOutOfReach) {
     EXPECT_GT(levels.back().experience, experienceBelowTheTop) << "the last level must not be passed";
     for (const char* cap : {"_FBSD", "_SLTTZ", "_MaxJFL"}) EXPECT_GT(levels.front().caps.at(cap), 0) << cap;
 
-    int topUpGranted = 0;
+    std::map<std::string, int> topUpGranted;
     for (const char* tasks : {MainTaskTable, "CJRW_MRRW"}) {
         for (const Task& task : TaskTool::getInstance()->getAllTasks(tasks)) {
-            topUpGranted += countOf(task.rewards, item::VipPoints);
+            topUpGranted[tasks] += countOf(task.rewards, item::VipPoints);
         }
     }
     const std::vector<VipRung>& vip = table<VipRung>("WJ_VIP");
@@ -228,8 +228,9 @@ TEST_F(Content, TheLaddersAscendAndEndOutOfReach) {
         EXPECT_EQ(vip[rung + 1].level, vip[rung].level + 1);
         EXPECT_LT(vip[rung].price, vip[rung + 1].price);
     }
-    EXPECT_GT(topUpGranted, 0) << "main-line tasks are the only way to VIP levels";
-    EXPECT_GT(vip.back().price, topUpGranted) << "the last VIP row must not be passed";
+    EXPECT_GT(topUpGranted[MainTaskTable], 0) << "main-line tasks are the only way to VIP levels";
+    EXPECT_EQ(topUpGranted["CJRW_MRRW"], 0) << "granted every day, it would pass every VIP row in time";
+    EXPECT_GT(vip.back().price, topUpGranted[MainTaskTable]) << "the last VIP row must not be passed";
 
     for (const DevelopmentRow& row : developmentTable()) {
         EXPECT_THAT(GiveTool::getGivesByStrAndCount(row.cost), Not(IsEmpty())) << row.type << row.level;
