@@ -34,6 +34,7 @@ void checkHero(const std::string& name) {
 }  // namespace
 
 void checkItem(const std::string& name) {
+    if (itemsMet) itemsMet->insert(name);
     const Daoju* item = getDaojuByName(name);
     EXPECT_FALSE(item->isMystery()) << "no item is called \"" << name << '"';
     EXPECT_FALSE(item->as<Daoju_Role>()) << name << " is granted only with a quality, as in 2J" << name;
@@ -43,11 +44,14 @@ void checkGives(const std::string& text) {
     for (const GiveInfo& line : GiveTool::getGivesByStrAndCount(text)) {
         checkItem(line.name);
         EXPECT_GT(line.count, 0) << line.name;
+        // An item that does not stack is shown and stored once for each that is granted.
+        EXPECT_TRUE(getDaojuByName(line.name)->getCouldSup() || line.count <= 10) << line.name << " does not stack";
     }
 }
 
 void checkDevelopmentCost(const std::string& text) {
     for (const GiveInfo& line : GiveTool::getGivesByStrAndCount(replaced(text, item::ThisHero, "关羽"))) {
+        if (itemsMet) itemsMet->insert(line.name);
         EXPECT_TRUE(findDaoju(line.name)) << "no item is called " << line.name;
     }
 }

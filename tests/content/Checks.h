@@ -2,6 +2,7 @@
 // its reference leads nowhere.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "tests/support/GameTest.h"
@@ -15,6 +16,9 @@ protected:
 };
 
 using Check = void (*)(const std::string& text);
+
+/// While it is set, the item checks add the name of every item that they meet to it.
+inline std::set<std::string>* itemsMet = nullptr;
 
 /// One item, under any name that can be granted.
 void checkItem(const std::string& name);

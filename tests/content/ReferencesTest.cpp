@@ -9,12 +9,19 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/ArmatureData.h"
 #include "engine/base/Files.h"
+#include "framework/Table.h"
+#include "framework/Text.h"
+#include "items/DaojuTool.h"
+#include "items/Daoju_Role.h"
+#include "items/ItemNames.h"
 #include "tests/content/Checks.h"
+#include "town/ShopGood.h"
 
 namespace content {
 namespace {
@@ -63,6 +70,21 @@ const std::map<std::string, Check> Columns = {
     {"MyLoseTalk", checkTalk},
 };
 
+struct ForgingRow {
+    std::string typeLevel;
+
+    static ForgingRow read(TableRow& row) { return {row.text("TypeLevel")}; }
+};
+
+/// The columns that name what is paid or consumed; every other column that names items grants them.
+const std::set<std::string> SpentColumns = {
+    "WJ_YangCheng.Mate",          "WJ_YangCheng.CostWJ",  "WJ_YangCheng.Cost", "WJ_HeCheng.GeneralMate",
+    "WJ_HeCheng._CostMoney",      "WJ_HeCheng.TypeLevel", "_CostName",         "_costDaoju",
+    "ShenBing_Equip.GeneralMate",
+};
+/// What the code itself grants: achievement points for tasks, arena points for fights.
+const std::set<std::string> GrantedByTheCode = {"成就点", "擂台积分"};
+
 /// The check for a cell: its column's, else the one that its form suggests, else null.
 Check checkFor(const std::string& table, const std::string& column, const std::string& text) {
     for (const std::string& key : {table + "." + column, column}) {
@@ -84,7 +106,12 @@ std::map<std::string, bool> shapeOf(const rapidjson::Value& row) {
     return shape;
 }
 
-void checkRows(const std::string& table, const rapidjson::Value& rows) {
+struct ItemsMet {
+    std::set<std::string> spent;
+    std::set<std::string> granted;
+};
+
+void checkRows(const std::string& table, const rapidjson::Value& rows, ItemsMet& met) {
     for (rapidjson::SizeType index = 0; index < rows.Size(); ++index) {
         SCOPED_TRACE("row " + std::to_string(index));
         ASSERT_TRUE(rows[index].IsObject());
@@ -95,23 +122,53 @@ void checkRows(const std::string& table, const rapidjson::Value& rows) {
             const std::string text = cell.value.GetString();
             SCOPED_TRACE("column " + column);
             checkGlyphs(text);
+            const bool spends = SpentColumns.contains(table + "." + column) || SpentColumns.contains(column);
+            itemsMet = spends ? &met.spent : &met.granted;
             if (const Check check = checkFor(table, column, text)) check(text);
+            itemsMet = nullptr;
         }
     }
 }
 
-TEST_F(Content, EveryReferenceOfEveryTableLeadsSomewhere) {
+/// Whether a player can come by an item: granted as it is, drawn at random as one of its kind, forged from the level
+/// below, or made from its fragments.
+bool canBeEarned(const std::string& name, const ItemsMet& met) {
+    if (met.granted.contains(name) || GrantedByTheCode.contains(name)) return true;
+    if (const Daoju* item = findDaoju(name); item && item->getType() == itemtype::Gem) {
+        const int level = getInt(name);
+        const std::string colour = name.substr(name.find("级") + std::string("级").size());
+        const std::string below = std::to_string(level - 1) + "级" + colour;
+        const bool forged = findRow(table<ForgingRow>("WJ_HeCheng"), &ForgingRow::typeLevel, below) != nullptr;
+        return met.granted.contains(std::to_string(level) + "级" + itemtype::Gem) ||
+               (level > 1 && forged && canBeEarned(below, met));
+    }
+    return findDaoju<Daoju_Role>(name) && met.granted.contains(name + itemtype::Fragment);
+}
+
+TEST_F(Content, EveryReferenceOfEveryTableLeadsSomewhereAndWhatIsSpentCanBeEarned) {
+    ItemsMet met;
     for (const std::string& file : filesOf(".json", resFolder() / "Json")) {
         SCOPED_TRACE("Json/" + file);
         const std::string table = fs::path(file).replace_extension();
         rapidjson::Document document;
         document.Parse(engine::files::read("Json/" + file).value_or("").c_str());
         if (document.IsObject() && document.HasMember(table.c_str()) && document[table.c_str()].IsArray()) {
-            checkRows(table, document[table.c_str()]);
+            checkRows(table, document[table.c_str()], met);
         } else {
             ADD_FAILURE() << "this is not JSON with an array named " << table;
         }
     }
+    for (const char* shop : {ShopTable, MysteryShopTable}) {
+        for (const ShopGood& good : table<ShopGood>(shop)) {
+            for (const GiveInfo& line : good.contents()) met.granted.insert(line.name);
+        }
+    }
+    EXPECT_THAT(met.spent, testing::Contains(item::StarStone)) << "the walk missed the costs";
+    // Spent by the screens themselves: sweeps, speed-ups, summons, renaming, training and resetting.
+    met.spent.insert({item::ChallengeToken, item::GaleToken, item::LowSummonToken, item::MiddleSummonToken,
+                      item::HighSummonToken, item::RenameCard, item::AttributePill, "体力洗点卡", "力量洗点卡",
+                      "耐力洗点卡", "敏捷洗点卡"});
+    for (const std::string& name : met.spent) EXPECT_TRUE(canBeEarned(name, met)) << "nothing grants " << name;
 }
 
 TEST_F(Content, EveryLayoutAndArmatureLoads) {

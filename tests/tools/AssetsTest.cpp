@@ -10,6 +10,7 @@
 #include "tools/art/Expression.h"
 #include "tools/assets/Files.h"
 #include "tools/assets/Job.h"
+#include "tools/sound/SoundJobs.h"
 
 namespace assets {
 namespace {
@@ -64,6 +65,28 @@ TEST_F(AssetsTest, EditingADefinitionRedrawsOnlyThePicturesThatUseIt) {
     EXPECT_EQ(buildSheet(pictures + "<defs><circle id='inner' r='1'/></defs>").made, 3);
     EXPECT_EQ(buildSheet(pictures + "<defs><circle id='inner' r='2'/></defs>").made, 1);
     EXPECT_THAT(readFile(res_ / "c.jpg"), testing::StartsWith("\xFF\xD8"));
+}
+
+// Nothing that a build makes may depend on the clock, the thread that ran a job or the order of the jobs.
+TEST_F(AssetsTest, TheSameSourcesMakeTheSameBytes) {
+    writeFile(project_ / "Resources/art/sheet.xml", R"xml(<art>
+        <each count="6"><picture name="p{index}.png" size="40,40"><circle r="{rand(4,20)}" fill="#B8352B"/></picture></each>
+        <picture name="c.jpg" size="40,40"><wash x="20" y="20" rx="18" ry="9" fill="#3F8F72" opacity="0.6"/></picture>
+        </art>)xml");
+    fs::create_directories(project_ / "Resources/sound");
+    writeFile(project_ / "Resources/sound/effects.score",
+              "sound hit.wav tempo=600 room=0.03\ndrum 3 1\ncymbal 1 1\nsound gong.mp3 room=0.1\ngong 1 -\n");
+    const auto build = [&](const fs::path& res) {
+        Jobs jobs;
+        addArtJobs(jobs, project_);
+        addSoundJobs(jobs, project_);
+        EXPECT_THAT(runJobs(jobs, res).errors, testing::IsEmpty());
+    };
+    build(res_);
+    build(project_ / "again");
+    for (const char* file : {"p0.png", "p5.png", "c.jpg", "hit.wav", "gong.mp3", ".manifest"}) {
+        EXPECT_TRUE(readFile(res_ / file) == readFile(project_ / "again" / file)) << file << " differs";
+    }
 }
 
 TEST_F(AssetsTest, AFaultySheetNamesItsPictureAndTheFault) {

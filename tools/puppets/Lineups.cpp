@@ -14,6 +14,8 @@ namespace {
 using namespace puppets;
 
 constexpr double CellWidth = 180;
+/// Room for a weapon thrust out in front.
+constexpr double StrikingCellWidth = 250;
 constexpr double CellHeight = 235;
 constexpr int FilmFrames = 10;
 /// At two pixels to the unit, this shows a hero as large as a battle does in a window of the design size.
@@ -22,8 +24,8 @@ constexpr double BattleScale = 0.5;
 /// A grid of labelled figures.
 class Lineup {
 public:
-    Lineup(size_t columns, double scale, std::string backdrop = "#F3E6C8")
-        : columns_(columns), scale_(scale), backdrop_(std::move(backdrop)) {}
+    Lineup(size_t columns, double scale, std::string backdrop = "#F3E6C8", double cellWidth = CellWidth)
+        : columns_(columns), scale_(scale), backdrop_(std::move(backdrop)), cellWidth_(cellWidth) {}
 
     void add(const Puppet& puppet, const std::string& movement, double time, const std::string& label) {
         // Each puppet dyes the patterns its own way, so the ids must differ from cell to cell.
@@ -34,7 +36,7 @@ public:
         }
         svg += R"(<text y="19" font-size="14" text-anchor="middle" fill="#A07840">)" + label + "</text>";
         const size_t row = count_ / columns_;
-        body_ += placed(svg, (static_cast<double>(count_ % columns_) + 0.6) * CellWidth,
+        body_ += placed(svg, (static_cast<double>(count_ % columns_) + 1) * cellWidth_ - 0.4 * CellWidth,
                         static_cast<double>(row + 1) * CellHeight - 25);
         ++count_;
     }
@@ -43,7 +45,7 @@ public:
         const auto columns = static_cast<double>(columns_);
         const double rows = std::ceil(static_cast<double>(count_) / columns);
         return pictureJob(name + ".png",
-                          svgDocument((columns + 0.2) * CellWidth * scale_, rows * CellHeight * scale_,
+                          svgDocument((columns + 0.2) * cellWidth_ * scale_, rows * CellHeight * scale_,
                                       R"(<rect width="100%" height="100%")" + attribute("fill", backdrop_) + "/>" +
                                           backlit(placed(body_, 0, 0, scale_))));
     }
@@ -52,6 +54,7 @@ private:
     size_t columns_;
     double scale_;
     std::string backdrop_;
+    double cellWidth_;
     std::string body_;
     size_t count_ = 0;
 };
@@ -59,7 +62,7 @@ private:
 Jobs wholeCast(const Workshop& workshop) {
     Lineup standing(11, BattleScale);
     Lineup onLacquer(11, BattleScale, "#3A1410");
-    Lineup striking(11, BattleScale);
+    Lineup striking(8, BattleScale, "#F3E6C8", StrikingCellWidth);
     for (const Look& look : workshop.heroes()) {
         const Puppet puppet(workshop, look);
         standing.add(puppet, "standby", 0, look["name"]);
