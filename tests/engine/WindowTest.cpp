@@ -53,20 +53,35 @@ SDL_Event typed(Uint32 type, const char* text) {
 
 class WindowTest : public StageTest, public Application {
 protected:
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        GTEST_SKIP() << "the graphics driver behind the window is not clean under the sanitizers";
+#endif
+        window.emplace(ViewAttributes{.frameSize = {WindowWidth, WindowHeight}}, Window::Kind::OffScreen);
+    }
+
     /// Hands the events to the window, then closes it, and runs the window until it has.
     void play(const std::vector<SDL_Event>& input) {
         for (SDL_Event event : input) ASSERT_EQ(SDL_PushEvent(&event), 1);
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
-        window.run(*this);
+        window->run(*this);
     }
 
-    ViewAttributes getViewAttributes() const override { return {}; }
-    bool launch() override { return true; }
-    void enterBackground() override { events.emplace_back("background"); }
-    void enterForeground() override { events.emplace_back("foreground"); }
+    ViewAttributes getViewAttributes() const override {
+        return {};
+    }
+    bool launch() override {
+        return true;
+    }
+    void enterBackground() override {
+        events.emplace_back("background");
+    }
+    void enterForeground() override {
+        events.emplace_back("foreground");
+    }
 
-    Window window{{.frameSize = {WindowWidth, WindowHeight}}, Window::Kind::OffScreen};
+    std::optional<Window> window;
 };
 
 TEST_F(WindowTest, TheMouseIsTheFingerAndTheWheelScrollsTheListUnderIt) {
