@@ -17,7 +17,8 @@ struct Tone {
     /// A tremolo on what is plucked or struck, a slide into the note on what is blown or bowed.
     bool ornament = false;
 
-    auto operator<=>(const Tone&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const Tone&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 using Instrument = Samples (*)(const Tone&);
