@@ -76,6 +76,19 @@ TEST_F(ArmatureTest, AFrameEventMayReplaceItsMovementOrRemoveItsNode) {
     EXPECT_THAT(events, ElementsAre("start attack", "start attack", "start standby"));
 }
 
+TEST_F(ArmatureTest, AMovementStandsStillInAPauseAndFollowsTheTimeScale) {
+    ArmatureStore::add("man.ExportJson");
+    addArmature("man")->play("attack");
+    director->pause();
+    step(60);
+    director->resume();
+    director->setTimeScale(2);
+    step(14);
+    EXPECT_THAT(events, ElementsAre("start attack", "hurt"));
+    step();
+    EXPECT_THAT(events, ElementsAre("start attack", "hurt", "complete attack"));
+}
+
 TEST_F(ArmatureTest, AMissingArmatureStillCompletesItsMovements) {
     EXPECT_EQ(ArmatureStore::add("ghost.ExportJson"), nullptr);
     EXPECT_THAT(std::exchange(faults, {}), ElementsAre(HasSubstr("ghost.ExportJson")));

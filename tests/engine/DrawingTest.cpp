@@ -60,6 +60,8 @@ TEST_F(DrawingTest, WidgetsDrawTheirStates) {
         {R"(<digits picture="framed.png" glyph="4,20" anchor="0,0">02</digits>)", 1, 10, Red},
         {R"(<digits picture="framed.png" glyph="4,20" anchor="0,0">02</digits>)", 6, 10, Blue},
         {R"(<text fontSize="80" textColor="#FF0000" at="100,50">十</text>)", 100, 52, Red},
+        {R"(<text fontSize="80" textColor="#FF0000" shadow="#0000FF,8,-8" at="100,50">十</text>)", 100, 52, Red},
+        {R"(<text fontSize="80" textColor="#FF0000" shadow="#0000FF,8,-8" at="100,50">十</text>)", 108, 20, Blue},
     };
     for (const Case& test : cases) {
         scene().removeAllChildren();

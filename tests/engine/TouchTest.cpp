@@ -1,4 +1,6 @@
 // Which widgets hear a touch, and what scroll views, check boxes and text fields make of it.
+#include "engine/scene/Action.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -42,6 +44,19 @@ TEST_F(TouchTest, ATouchGoesDownFromTheTopUntilItIsSwallowed) {
         for (const Widget* widget : input().widgetsAt({10, 10})) names.push_back(widget->getName());
         EXPECT_THAT(names, ElementsAreArray(expected)) << content;
     }
+}
+
+TEST_F(TouchTest, ASceneWorksAsTheChildOfAScene) {
+    const auto inner = create<Scene>();
+    Widget* button = inner->addChild(create<Button>());
+    button->setContentSize({40, 40});
+    button->setAnchorPoint({0, 0});
+    button->setPosition({10, 10});
+    inner->runAction(act::call(note("acted")));
+    scene().addChild(inner);
+    EXPECT_THAT(input().widgetsAt({15, 15}), ElementsAre(button));
+    step();
+    EXPECT_THAT(events, ElementsAre("acted"));
 }
 
 TEST_F(TouchTest, APressEndsInAClickOnlyOverAnEnabledWidget) {

@@ -1,0 +1,135 @@
+// The window as the desktop uses it: the mouse is the finger, the wheel scrolls, keys and the input method type, and
+// closing lets a field give up what was typed.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/app/Window.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
+#include "tests/engine/StageTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Twice the design size in each direction, as on a screen of high density.
+constexpr int WindowWidth = 400;
+constexpr int WindowHeight = 200;
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.button = {.type = type, .button = button, .x = x, .y = y};
+    return event;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event event{};
+    event.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y};
+    return event;
+}
+
+SDL_Event wheel(int x, int y, float notches) {
+    SDL_Event event{};
+    event.wheel = {
+        .type = SDL_MOUSEWHEEL, .y = static_cast<Sint32>(notches), .preciseY = notches, .mouseX = x, .mouseY = y};
+    return event;
+}
+
+SDL_Event key(SDL_Keycode code) {
+    SDL_Event event{};
+    event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code}};
+    return event;
+}
+
+/// A text that the input method has finished, or one that it is still composing.
+SDL_Event typed(Uint32 type, const char* text) {
+    SDL_Event event{};
+    event.type = type;
+    std::strncpy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, text, SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+    return event;
+}
+
+class WindowTest : public StageTest, public Application {
+protected:
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        GTEST_SKIP() << "the graphics driver behind the window is not clean under the sanitizers";
+#endif
+        window.emplace(ViewAttributes{.frameSize = {WindowWidth, WindowHeight}}, Window::Kind::OffScreen);
+    }
+
+    /// Hands the events to the window, then closes it, and runs the window until it has.
+    void play(const std::vector<SDL_Event>& input) {
+        for (SDL_Event event : input) ASSERT_EQ(SDL_PushEvent(&event), 1);
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        window->run(*this);
+    }
+
+    ViewAttributes getViewAttributes() const override {
+        return {};
+    }
+    bool launch() override {
+        return true;
+    }
+    void enterBackground() override {
+        events.emplace_back("background");
+    }
+    void enterForeground() override {
+        events.emplace_back("foreground");
+    }
+
+    std::optional<Window> window;
+};
+
+TEST_F(WindowTest, TheMouseIsTheFingerAndTheWheelScrollsTheListUnderIt) {
+    show(R"(<node>
+              <button name="button" size="40,40" anchor="0,0"/>
+              <list name="list" at="100,0" size="50,100"><each count="5"><panel size="50,40"/></each></list>
+            </node>)");
+    auto* button = find<Widget>("button");
+    button->setTouchListener([this](const Touch& touch) {
+        events.push_back(std::array{"began", "moved", "ended", "cancelled"}[static_cast<int>(touch.phase)] +
+                         std::string(" at ") + std::to_string(touch.position.x) + "," +
+                         std::to_string(touch.position.y));
+    });
+    button->setClickListener(note("click"));
+    auto* list = find<ListView>("list");
+
+    // Pixels count from the top left of the window, design units from the bottom left of the design area.
+    play({mouseMotion(20, 190), mouseButton(SDL_MOUSEBUTTONDOWN, 20, 190, SDL_BUTTON_RIGHT),
+          mouseButton(SDL_MOUSEBUTTONDOWN, 20, 190), mouseMotion(30, 180), mouseButton(SDL_MOUSEBUTTONUP, 30, 180),
+          mouseButton(SDL_MOUSEBUTTONUP, 20, 190, SDL_BUTTON_RIGHT), wheel(250, 100, -1), wheel(20, 190, -1)});
+    EXPECT_THAT(events, ElementsAre("began at 10.000000,5.000000", "moved at 15.000000,10.000000",
+                                    "ended at 15.000000,10.000000", "click"));
+    EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, -40)) << "one notch down from the top";
+    EXPECT_TRUE(director->hasEnded());
+}
+
+TEST_F(WindowTest, KeysAndTheInputMethodTypeIntoTheFieldAndClosingDetachesIt) {
+    auto* field = static_cast<TextField*>(show(R"(<field size="60,20" anchor="0,0"/>)"));
+    std::vector<FieldEvent> heard;
+    field->setEventListener([&](FieldEvent event) { heard.push_back(event); });
+
+    // While the input method composes, the keys are its own.
+    play({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 190), mouseButton(SDL_MOUSEBUTTONUP, 10, 190),
+          typed(SDL_TEXTINPUT, "关羽"), typed(SDL_TEXTEDITING, "yun"), key(SDLK_BACKSPACE), typed(SDL_TEXTINPUT, "云"),
+          typed(SDL_TEXTEDITING, "chang"), key(SDLK_BACKSPACE), typed(SDL_TEXTEDITING, ""), key(SDLK_BACKSPACE)});
+    EXPECT_EQ(field->getString(), "关羽");
+    EXPECT_THAT(heard, ElementsAre(FieldEvent::Attach, FieldEvent::Insert, FieldEvent::Insert, FieldEvent::Delete,
+                                   FieldEvent::Detach));
+}
+
+TEST_F(WindowTest, InTheBackgroundNoFrameRunsButTheWindowStillCloses) {
+    int frames = 0;
+    scene().schedule("count", 0, [&] { ++frames; });
+    director->stopAnimation();
+    play({mouseMotion(10, 10)});
+    EXPECT_EQ(frames, 0);
+    EXPECT_TRUE(director->hasEnded());
+}
+
+}  // namespace
+}  // namespace engine
