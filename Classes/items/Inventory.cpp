@@ -79,12 +79,13 @@ void setDaojuByName(std::string_view name, int count) {
 
 const Daoju* addDaoju(const Daoju* item, int count) {
     const SaveBatch together;
+    count = copiesToGrant(*item, count);
     const int newCount = saturatingAdd(getDaojuCount(item), count);
     if (isHero(*item)) {
-        for (int i = copiesToGrant(*item, count); i > 0; --i) doGetRole(item->getName(), item->getLabel());
+        for (int i = 0; i < count; ++i) doGetRole(item->getName(), item->getLabel());
         if (item->getType() == itemtype::HeroGrant || count < 1) return item;
     } else if (isEquipment(*item)) {
-        for (int i = copiesToGrant(*item, count); i > 0; --i) Equip2::createNew(item)->doGet();
+        for (int i = 0; i < count; ++i) Equip2::createNew(item)->doGet();
     } else if (item->getType() == itemtype::RandomDraw) {
         if (const Daoju* drawn = drawOneOf(candidatesOfDraw(*item))) return addDaoju(drawn, count);
     } else {

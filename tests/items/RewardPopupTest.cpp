@@ -95,7 +95,9 @@ TEST_F(RewardPopup, GrantsNoMoreHeroesOrPiecesThanTheSaveHasRoomFor) {
         }
         const NodePtr popup = give(reward);
         EXPECT_THAT(iconsOnScreen(), SizeIs(2)) << reward;
+        addDaoju(item, 999999999);
         EXPECT_EQ(getDaojuCount(item), SlotsPerItem) << reward;
+        EXPECT_LE(totalGainedKey(owner).get(), 2) << reward;
         popup->removeFromParent();
         settle();
     }
