@@ -33,6 +33,17 @@ void SaveSlots::erase(int objectID) const {
     key(objectID).remove();
 }
 
+int SaveSlots::freeSlots(const Daoju& item, int wanted) const {
+    int free = slotCountOf(item);
+    const int mark = std::min(getDaojuCount(&item), free);
+    // The slots from the mark on have never been used; only when they are too few do the gaps below count.
+    if (free - mark >= wanted) return free - mark;
+    for (int slot = 0; slot < mark; ++slot) {
+        if (!key(item.getDaojuID() * SlotsPerItem + slot).get().empty()) --free;
+    }
+    return free;
+}
+
 StoredKey<std::string> SaveSlots::key(int objectID) const {
     return {slotName(keyPrefix_, objectID)};
 }

@@ -63,6 +63,9 @@ public:
     /// Frees a slot. The mark stays.
     void erase(int objectID) const;
 
+    /// How many more records of the item there is room for, or at least `wanted` where there is room for as many.
+    int freeSlots(const Daoju& item, int wanted) const;
+
 private:
     StoredKey<std::string> key(int objectID) const;
     static StoredKey<CUserDefault::Data> legacyKey(int objectID);

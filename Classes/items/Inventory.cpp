@@ -1,9 +1,11 @@
 #include "items/Inventory.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "data/Equip2.h"
 #include "data/Role2.h"
+#include "data/SaveSlots.h"
 #include "engine/base/Format.h"
 #include "framework/LocalLog.h"
 #include "framework/Navigation.h"
@@ -11,6 +13,7 @@
 #include "framework/SaveBatch.h"
 #include "framework/Text.h"
 #include "items/Daoju_Equip.h"
+#include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
 
 namespace {
@@ -76,6 +79,7 @@ void setDaojuByName(std::string_view name, int count) {
 
 const Daoju* addDaoju(const Daoju* item, int count) {
     const SaveBatch together;
+    count = copiesToGrant(*item, count);
     const int newCount = saturatingAdd(getDaojuCount(item), count);
     if (isHero(*item)) {
         for (int i = 0; i < count; ++i) doGetRole(item->getName(), item->getLabel());
@@ -93,6 +97,14 @@ const Daoju* addDaoju(const Daoju* item, int count) {
 
 const Daoju* addDaojuByName(std::string_view name, int count) {
     return addDaoju(getDaojuByName(name), count);
+}
+
+int copiesToGrant(const Daoju& item, int count) {
+    if (isEquipment(item)) return std::min(count, EquipmentSlots.freeSlots(item, count));
+    if (!isHero(item)) return count;
+    // A hero grant's heroes take the slots of the hero it names.
+    const Daoju* hero = findPlayableHero(item.getName());
+    return hero ? std::min(count, HeroSlots.freeSlots(*hero, count)) : 0;
 }
 
 bool deleteDaoju(const Daoju* item, int count) {

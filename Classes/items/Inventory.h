@@ -26,6 +26,10 @@ void setDaojuByName(std::string_view name, int count);
 const Daoju* addDaoju(const Daoju* item, int count);
 const Daoju* addDaojuByName(std::string_view name, int count);
 
+/// How many of so many heroes or pieces a grant makes: no more than the save has room for, since the rest would be
+/// gone on the next start. A reward string from outside may ask for billions. Other items are granted in full.
+int copiesToGrant(const Daoju& item, int count);
+
 /// Spends so many. When the player has too few it takes nothing, says so, offers to supply stamina, and returns false.
 /// Heroes and equipment cannot be spent this way, nor can null.
 bool deleteDaoju(const Daoju* item, int count);

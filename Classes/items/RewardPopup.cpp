@@ -74,7 +74,7 @@ NodePtr GiveTool::showGive(const std::vector<GiveInfo>& lines, std::function<voi
     Icons icons;
     for (const GiveInfo& line : merge ? merged(lines) : lines) {
         const Daoju* item = getDaojuByName(line.name);
-        const int stacks = item->getCouldSup() ? 1 : line.count;
+        const int stacks = item->getCouldSup() ? 1 : copiesToGrant(*item, line.count);
         const int each = item->getCouldSup() ? line.count : 1;
         for (int stack = 0; stack < stacks; ++stack) {
             const Daoju* shown = grant ? addDaoju(item, each) : item;

@@ -119,10 +119,6 @@ void SettingsStore::flush() {
     reportFailure();
 }
 
-std::filesystem::path SettingsStore::filePath() const {
-    return files_->xmlPath();
-}
-
 void SettingsStore::setWriteFailureHandler(std::function<void(const std::string&)> handler) {
     failureHandler_ = std::move(handler);
     reportFailure();

@@ -70,8 +70,6 @@ public:
 
     /// Brings the XML file up to date and waits for the disk. Does nothing inside a batch.
     void flush();
-    /// The XML file. It lags behind the store until `flush` or the store's end.
-    std::filesystem::path filePath() const;
 
     /// The handler hears of the first write that fails, from within a later call or this one. The store goes on in
     /// memory, and writes what it owes as soon as the disk takes it.

@@ -21,7 +21,6 @@ public:
     void setTitleText(std::string_view text) { title_.setText(text); }
     const TextStyle& getTextStyle() const { return titleStyle_; }
     void setTextStyle(const TextStyle& style) { titleStyle_ = style; }
-    void setTitleColor(Color color) { titleStyle_.color = color; }
     /// The title's colour while the button looks disabled; a chosen tab looks so.
     void setDisabledTitleColor(Color color) { disabledTitleColor_ = color; }
     /// Moves the title from the button's centre.

@@ -25,10 +25,6 @@ void Text::restyle(Change change) {
     setTextStyle(style);
 }
 
-void Text::setFontName(std::string_view file) {
-    restyle([&](TextStyle& style) { style.font = file; });
-}
-
 void Text::setFontSize(float size) {
     restyle([&](TextStyle& style) { style.fontSize = size; });
 }

@@ -18,7 +18,6 @@ public:
 
     const TextStyle& getTextStyle() const { return block_.getStyle(); }
     void setTextStyle(const TextStyle& style);
-    void setFontName(std::string_view file);
     void setFontSize(float size);
     /// The colour of the strokes. `setColor` only tints what is there, outline and all, and cannot lighten dark text.
     void setTextColor(Color color);

@@ -1,6 +1,11 @@
+#include <tuple>
+
 #include "data/Equip2Tool.h"
 #include "data/RoleTool.h"
+#include "data/SaveSlots.h"
+#include "engine/base/Format.h"
 #include "framework/Popup.h"
+#include "framework/SaveBatch.h"
 #include "items/CBaseObject.h"
 #include "items/CIcon.h"
 #include "items/GiveTool.h"
@@ -74,6 +79,28 @@ TEST_F(RewardPopup, ScrollsWhenItHoldsMoreThanFits) {
     drag("ListView_2", {0, 600});
     EXPECT_TRUE(screen::isReachable(*iconsOnScreen().back()->getClickBtn()));
     tap("Button_1");
+}
+
+TEST_F(RewardPopup, GrantsNoMoreHeroesOrPiecesThanTheSaveHasRoomFor) {
+    // A mail's reward string may ask for billions; each hero or piece takes a save slot of its own.
+    for (const auto& [owner, slots, reward] :
+         {std::tuple{"砍柴刀", "SaveEquip", "砍柴刀*999999999"}, std::tuple{"关羽", "SaveRole", "2J关羽*999999999"}}) {
+        const Daoju* item = getDaojuByName(owner);
+        {
+            const SaveBatch together;
+            for (int slot = 0; slot < SlotsPerItem - 2; ++slot) {
+                StoredKey<std::string>(format("%s_%d_%d", slots, item->getDaojuID(), slot)).set("taken");
+            }
+            setDaojuCount(item, SlotsPerItem - 2);
+        }
+        const NodePtr popup = give(reward);
+        EXPECT_THAT(iconsOnScreen(), SizeIs(2)) << reward;
+        addDaoju(item, 999999999);
+        EXPECT_EQ(getDaojuCount(item), SlotsPerItem) << reward;
+        EXPECT_LE(totalGainedKey(owner).get(), 2) << reward;
+        popup->removeFromParent();
+        settle();
+    }
 }
 
 TEST_F(RewardPopup, LetsTouchesThrough) {
