@@ -157,6 +157,9 @@ void MainScene::toggleMenus() {
 void MainScene::check() {
     UserData::getInstance()->judeVip();
     UserData::getInstance()->judeLevel();
+    // A level reached on the way here renews the heroes' power after the panel showed it.
+    judeZDL();
+    setText(playerPanel_, "Text_1_0_1", getCountByKey(PlayerPower));
     judeExp();
     checkNew();
     showEvent();

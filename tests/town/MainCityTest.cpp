@@ -77,6 +77,18 @@ TEST_F(MainCity, ReportsThePowerOfTheTenStrongestHeroes) {
     wait(1);  // The ring must not divide by it.
 }
 
+TEST_F(MainCity, ThePowerShownCountsALevelReachedOnTheWayIn) {
+    addDaojuByName("0J黄盖", 1);
+    open(scene::MainCity);
+    const std::string before = textOf("Button_67_0/Text_1_0_1");
+    addCountByKey(item::Experience, LevelExp.get());
+    open(scene::MainCity);
+    ASSERT_EQ(getUserLevel(), 2);
+    const int power = RoleTool::getInstance()->getHeloByType("黄盖").front()->getScore();
+    EXPECT_NE(textOf("Button_67_0/Text_1_0_1"), before);
+    EXPECT_EQ(textOf("Button_67_0/Text_1_0_1"), std::to_string(power));
+}
+
 TEST_F(MainCity, TheArenaOpensAtLevelTenWithItsTokensSetOnceADay) {
     setDaojuByName(item::ChallengeToken, 3);
     reachLevel(9);
