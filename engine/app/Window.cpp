@@ -111,7 +111,15 @@ void Window::run(Application& application) {
 }
 
 void Window::present() {
-    if (drawFrame()) SDL_RenderPresent(state_->target.get());
+    if (!drawFrame()) return;
+    showFrame();
+    SDL_RenderPresent(state_->target.get());
+}
+
+/// Where the design canvas meets the window: the kept frame is copied over the window's viewport.
+void Window::showFrame() {
+    const Size pixels = state_->renderer->getPixelSize();
+    state_->renderer->showFrame({{}, pixels});
 }
 
 bool Window::drawFrame() {

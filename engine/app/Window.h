@@ -37,6 +37,7 @@ private:
     void handle(const SDL_Event& event, Application& application);
     void followTextField();
     bool drawFrame();
+    void showFrame();
     Vec2 toDesign(int x, int y) const;
 
     std::unique_ptr<State> state_;
