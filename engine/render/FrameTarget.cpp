@@ -108,7 +108,8 @@ bool FrameTarget::draw(const Canvas& canvas, const std::vector<Ink>& inks, Pixel
             const Quad& after = quads_[j];
             return before.hash == after.hash && before.upload == after.upload && before.clip == after.clip &&
                    before.blend == after.blend &&
-                   std::memcmp(&lastVertices_[i * 4], &canvas_->getVertices()[j * 4], 4 * sizeof(Canvas::Vertex)) == 0;
+                   std::memcmp(&lastVertices_[before.vertex], &canvas_->getVertices()[after.vertex],
+                               4 * sizeof(Canvas::Vertex)) == 0;
         });
         for (std::size_t i = 0; i < lastQuads_.size(); ++i) {
             if (!match.keptBefore[i]) damage.add(lastQuads_[i].bounds);
@@ -138,7 +139,8 @@ bool FrameTarget::draw(const Canvas& canvas, const std::vector<Ink>& inks, Pixel
 
 void FrameTarget::describe(const Canvas& canvas, const std::vector<Ink>& inks) {
     quads_.clear();
-    const Canvas::Vertex* vertex = canvas.getVertices().data();
+    const Canvas::Vertex* const vertices = canvas.getVertices().data();
+    const Canvas::Vertex* vertex = vertices;
     const std::vector<Canvas::Batch>& batches = canvas.getBatches();
     for (std::uint32_t b = 0; b < batches.size(); ++b) {
         const Canvas::Batch& batch = batches[b];
@@ -147,12 +149,16 @@ void FrameTarget::describe(const Canvas& canvas, const std::vector<Ink>& inks) {
         std::uint64_t batchHash = hashOf(&ink.upload, sizeof ink.upload, 0xcbf29ce484222325ull);
         batchHash = hashOf(&clip, sizeof clip, batchHash);
         batchHash = hashOf(&batch.blend, sizeof batch.blend, batchHash);
+        if (ink.clear) {  // A touch area, say: it would blend its whole area for nothing.
+            vertex += static_cast<std::ptrdiff_t>(batch.quadCount) * 4;
+            continue;
+        }
         for (int q = 0; q < batch.quadCount; ++q, vertex += 4) {
             const bool solid =
                 std::all_of(vertex, vertex + 4, [](const Canvas::Vertex& v) { return v.color.a == 255; });
             quads_.push_back({hashOf(vertex, 4 * sizeof(Canvas::Vertex), batchHash), ink.upload, clip,
-                              pixelsUnder(vertex).intersection(clip), b, batch.blend,
-                              solid && ink.opaque && batch.blend == Blend::Normal});
+                              pixelsUnder(vertex).intersection(clip), b, static_cast<std::uint32_t>(vertex - vertices),
+                              batch.blend, solid && ink.opaque && batch.blend == Blend::Normal});
         }
     }
 }
@@ -181,12 +187,15 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
     SDL_RenderSetClipRect(&target_, &area);
     if (copyBackdrop) {
         SDL_RenderCopy(&target_, backdrop_->texture.get(), &area, &area);
+        count(rect, false);
+    } else if (first < end && coversWhole(first, rect)) {
+        // The first quad hides whatever lies below it here.
     } else {
         SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
         SDL_RenderFillRect(&target_, &area);
+        count(rect, false);
     }
-    count(rect, false);
     const std::vector<Canvas::Vertex>& vertices = canvas_->getVertices();
     PixelRect clip;
     for (std::size_t q = first; q < end;) {
@@ -197,8 +206,8 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
         for (; q < end && quads_[q].batch == batch; ++q) {
             const PixelRect drawn = quads_[q].bounds.intersection(batchClip);
             if (drawn.isEmpty()) continue;
-            scratch_.insert(scratch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(q * 4),
-                            vertices.begin() + static_cast<std::ptrdiff_t>(q * 4 + 4));
+            const auto corners = vertices.begin() + quads_[q].vertex;
+            scratch_.insert(scratch_.end(), corners, corners + 4);
             opaque = opaque && quads_[q].opaque;
             count(drawn, !quads_[q].opaque);
         }
@@ -210,6 +219,29 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
         }
         submit((*inks_)[batch], canvas_->getBatches()[batch].blend, opaque);
     }
+}
+
+/// Whether a quad paints every pixel of `rect` without letting anything below show: an opaque upright rectangle that
+/// holds the centre of each of its pixels.
+bool FrameTarget::coversWhole(std::size_t quad, const PixelRect& rect) const {
+    if (!quads_[quad].opaque || quads_[quad].clip.intersection(rect) != rect) return false;
+    const Canvas::Vertex* corners = &canvas_->getVertices()[quads_[quad].vertex];
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, corners[i].position.x);
+        right = std::max(right, corners[i].position.x);
+        top = std::min(top, corners[i].position.y);
+        bottom = std::max(bottom, corners[i].position.y);
+    }
+    const auto onEdge = [&](const Canvas::Vertex& corner) {
+        return (corner.position.x == left || corner.position.x == right) &&
+               (corner.position.y == top || corner.position.y == bottom);
+    };
+    return std::all_of(corners, corners + 4, onEdge) && left < rect.x + 0.5f && right > rect.x + rect.width - 0.5f &&
+           top < rect.y + 0.5f && bottom > rect.y + rect.height - 0.5f;
 }
 
 void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque) {

@@ -19,6 +19,7 @@ struct Ink {
     SDL_Texture* texture = nullptr;  ///< Null for plain colour.
     std::uint64_t upload = 0;        ///< Another copy of a texture gets another number; 0 for plain colour.
     bool opaque = false;             ///< Every texel is opaque; always so for plain colour.
+    bool clear = false;              ///< Every texel is transparent: drawing it changes nothing.
 };
 
 class FrameTarget {
@@ -55,6 +56,7 @@ private:
         PixelRect clip;
         PixelRect bounds;  ///< Within the clip.
         std::uint32_t batch = 0;
+        std::uint32_t vertex = 0;  ///< Its first corner in the canvas.
         Blend blend = Blend::Normal;
         bool opaque = false;  ///< Covers what lies below, and needs no blending.
     };
@@ -64,6 +66,7 @@ private:
     void describe(const Canvas& canvas, const std::vector<Ink>& inks);
     void keepBackdrop(std::size_t commonStart);
     void drawRect(const PixelRect& rect, std::size_t first, std::size_t end, bool copyBackdrop);
+    bool coversWhole(std::size_t quad, const PixelRect& rect) const;
     void submit(const Ink& ink, Blend blend, bool opaque);
     void count(const PixelRect& area, bool blended);
 

@@ -21,6 +21,7 @@ struct Renderer::Upload {
     std::uint64_t lastUse = 0;
     std::uint64_t number = 0;
     bool opaque = false;
+    bool clear = false;
 };
 
 Renderer::Renderer(SDL_Renderer& target) : target_(target), frame_(target) {}
@@ -55,7 +56,7 @@ bool Renderer::draw(const Canvas& canvas) {
 }
 
 Ink Renderer::inkFor(const Canvas::Batch& batch) {
-    if (!batch.texture) return {nullptr, 0, true};
+    if (!batch.texture) return {nullptr, 0, true, false};
     std::unique_ptr<Upload>& upload = uploads_[batch.texture->getId() * 2 + (batch.grey ? 1 : 0)];
     // A sharper copy than needed is kept, so that a popup shrinking away does not decode its pictures again.
     if (!upload || upload->halvings > batch.halvings) {
@@ -67,12 +68,15 @@ Ink Renderer::inkFor(const Canvas::Batch& batch) {
         if (!texture) logError("no texture of %d x %d: %s", bitmap.width, bitmap.height, SDL_GetError());
         SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Color)));
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Color c) { return c.a == 255; });
-        upload = std::make_unique<Upload>(Upload{batch.texture, std::move(texture), batch.halvings,
-                                                 bitmap.pixels.size() * sizeof(Color), 0, ++lastUpload_, opaque});
+        const auto all = [&](std::uint8_t alpha) {
+            return std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [alpha](Color c) { return c.a == alpha; });
+        };
+        upload =
+            std::make_unique<Upload>(Upload{batch.texture, std::move(texture), batch.halvings,
+                                            bitmap.pixels.size() * sizeof(Color), 0, ++lastUpload_, all(255), all(0)});
     }
     upload->lastUse = frameNumber_;
-    return {upload->texture.get(), upload->number, upload->opaque};
+    return {upload->texture.get(), upload->number, upload->opaque, upload->clear};
 }
 
 void Renderer::releaseIdleTextures() {
