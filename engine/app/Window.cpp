@@ -148,6 +148,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
             minimized ? application.enterBackground() : application.enterForeground();
             break;
         }
+        case SDL_RENDER_TARGETS_RESET: state_->renderer->invalidate(); break;  // The kept frame is lost.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(toDesign(event.button.x, event.button.y));
             break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlHandles.h"
@@ -10,7 +11,8 @@
 namespace engine {
 namespace {
 
-/// A backdrop is kept once the start of the frames has looked the same for this many frames.
+/// A backdrop is kept once the start of the frames has looked the same for this many frames. A single quad is not
+/// kept: copying the backdrop would cost as much as drawing it.
 constexpr int FramesToKeepBackdrop = 30;
 
 void destroyTexture(SDL_Texture* texture) {
@@ -69,7 +71,18 @@ struct FrameTarget::Backdrop {
 };
 
 FrameTarget::FrameTarget(SDL_Renderer& target)
-    : target_(target), frame_(nullptr, destroyTexture), backdrop_(std::make_unique<Backdrop>()) {}
+    : target_(target), frame_(nullptr, destroyTexture), backdrop_(std::make_unique<Backdrop>()) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&target_, &info);
+    upsideDown_ = info.name && std::string_view(info.name).starts_with("opengl");
+}
+
+/// OpenGL holds a texture's rows upside down, so that a triangle drawn into one meets the rule for pixels on its edges
+/// from the other side than in the window. The frame is therefore drawn upside down, and turned as it is shown: the
+/// same pixels as the window would have had.
+SDL_Rect FrameTarget::inTarget(const PixelRect& rect) const {
+    return {rect.x, upsideDown_ ? size_.height - rect.y - rect.height : rect.y, rect.width, rect.height};
+}
 
 FrameTarget::~FrameTarget() = default;
 
@@ -169,7 +182,7 @@ void FrameTarget::keepBackdrop(std::size_t commonStart) {
     Backdrop& backdrop = *backdrop_;
     if (backdrop.quads > 0 && commonStart >= backdrop.quads) return;
     backdrop.quads = 0;
-    if (commonStart >= backdrop.stableStart && backdrop.stableStart > 0) {
+    if (commonStart >= backdrop.stableStart && backdrop.stableStart > 1) {
         ++backdrop.stableFrames;
     } else {
         backdrop.stableStart = commonStart;
@@ -183,7 +196,7 @@ void FrameTarget::keepBackdrop(std::size_t commonStart) {
 
 /// Draws a rectangle of the frame afresh: the quads from `first` to `end` over the backdrop, or over black.
 void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t end, bool copyBackdrop) {
-    const SDL_Rect area = toSdl(rect);
+    const SDL_Rect area = inTarget(rect);
     SDL_RenderSetClipRect(&target_, &area);
     if (copyBackdrop) {
         SDL_RenderCopy(&target_, backdrop_->texture.get(), &area, &area);
@@ -214,7 +227,7 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
         if (scratch_.empty()) continue;
         if (batchClip != clip) {
             clip = batchClip;
-            const SDL_Rect pixels = toSdl(clip);
+            const SDL_Rect pixels = inTarget(clip);
             SDL_RenderSetClipRect(&target_, &pixels);
         }
         submit((*inks_)[batch], canvas_->getBatches()[batch].blend, opaque);
@@ -255,6 +268,10 @@ void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque) {
     } else {
         SDL_SetRenderDrawBlendMode(&target_, mode);
     }
+    if (upsideDown_) {
+        for (Canvas::Vertex& corner : scratch_)
+            corner.position.y = static_cast<float>(size_.height) - corner.position.y;
+    }
     constexpr int Stride = sizeof(Canvas::Vertex);
     const Canvas::Vertex* vertex = scratch_.data();
     SDL_RenderGeometryRaw(&target_, ink.texture, &vertex->position.x, Stride,
@@ -276,7 +293,8 @@ void FrameTarget::show(const Rect& viewport) {
     const SDL_Rect area = toSdl(wholePixels(viewport));
     SDL_SetTextureScaleMode(
         frame_.get(), area.w == size_.width && area.h == size_.height ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(&target_, frame_.get(), nullptr, &area);
+    SDL_RenderCopyEx(&target_, frame_.get(), nullptr, &area, 0, nullptr,
+                     upsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 Bitmap FrameTarget::read() {
@@ -287,6 +305,12 @@ Bitmap FrameTarget::read() {
     SDL_RenderReadPixels(&target_, &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                          bitmap.width * static_cast<int>(sizeof(Color)));
     for (Color& pixel : bitmap.pixels) pixel.a = 255;
+    if (upsideDown_) {
+        for (int row = 0; row < bitmap.height / 2; ++row) {
+            std::swap_ranges(&bitmap.at(0, row), &bitmap.at(0, row) + bitmap.width,
+                             &bitmap.at(0, bitmap.height - 1 - row));
+        }
+    }
     return bitmap;
 }
 

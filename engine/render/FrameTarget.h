@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Damage.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -66,6 +67,7 @@ private:
     void describe(const Canvas& canvas, const std::vector<Ink>& inks);
     void keepBackdrop(std::size_t commonStart);
     void drawRect(const PixelRect& rect, std::size_t first, std::size_t end, bool copyBackdrop);
+    SDL_Rect inTarget(const PixelRect& rect) const;
     bool coversWhole(std::size_t quad, const PixelRect& rect) const;
     void submit(const Ink& ink, Blend blend, bool opaque);
     void count(const PixelRect& area, bool blended);
@@ -76,6 +78,7 @@ private:
     PixelSize size_;
     bool isValid_ = false;
     bool redrawsAll_ = false;
+    bool upsideDown_ = false;
 
     const Canvas* canvas_ = nullptr;
     const std::vector<Ink>* inks_ = nullptr;

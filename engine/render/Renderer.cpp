@@ -46,11 +46,10 @@ Size Renderer::getPixelSize() const {
 bool Renderer::draw(const Canvas& canvas) {
     ++frameNumber_;
     inks_.clear();
-    // Twice: a batch may ask for a sharper copy of a texture that an earlier batch has taken already.
-    for (const Canvas::Batch& batch : canvas.getBatches()) inkFor(batch);
     for (const Canvas::Batch& batch : canvas.getBatches()) inks_.push_back(inkFor(batch));
     const Size pixels = getPixelSize();
     const bool drew = frame_.draw(canvas, inks_, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
+    retired_.clear();
     releaseIdleTextures();
     return drew;
 }
@@ -60,6 +59,8 @@ Ink Renderer::inkFor(const Canvas::Batch& batch) {
     std::unique_ptr<Upload>& upload = uploads_[batch.texture->getId() * 2 + (batch.grey ? 1 : 0)];
     // A sharper copy than needed is kept, so that a popup shrinking away does not decode its pictures again.
     if (!upload || upload->halvings > batch.halvings) {
+        // The batches before this one still draw with the copy that they were given.
+        if (upload) retired_.push_back(std::move(upload));
         Bitmap bitmap = batch.texture->rasterize();
         for (int i = 0; i < batch.halvings; ++i) bitmap = bitmap.halved();
         if (batch.grey) bitmap.turnGrey();

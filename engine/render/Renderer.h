@@ -49,6 +49,7 @@ private:
     std::uint64_t frameNumber_ = 0;
     std::uint64_t lastUpload_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<Upload>> uploads_;
+    std::vector<std::unique_ptr<Upload>> retired_;  ///< Replaced by sharper copies during this frame.
 };
 
 }  // namespace engine
