@@ -44,7 +44,7 @@ void addRivalStrikes(std::vector<Strike>& strikes, BossRound round, std::int64_t
 
 }  // namespace
 
-std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int level) {
+std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int level, int viewer) {
     const BossRound round = BossRound::at(now);
     std::vector<Strike> strikes;
     addRivalStrikes(strikes, round, now, level);
@@ -52,8 +52,8 @@ std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int level
     Rows row = database.query(
         "SELECT players.id, name, icon, wins, losses, begun, damage FROM boss_fights JOIN players ON players.id = "
         "player"
-        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL",
-        round.opens(), round.closes());
+        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL AND (is_listed OR player = ?)",
+        round.opens(), round.closes(), viewer);
     while (row.next()) {
         const Player player = playerFrom(row);
         strikes.push_back({row.number(5), player.id, player.name, heroOfHead(player.icon), row.integer(6)});
