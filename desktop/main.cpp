@@ -5,6 +5,7 @@
 
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "desktop/StartFailure.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -41,7 +42,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tenzari: %s\n\n%s", error.what(), desktop::Usage);
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tenzari: %s\n", error.what());
-        return EXIT_FAILURE;
+        return desktop::reportStartFailure(error.what());
     }
 }

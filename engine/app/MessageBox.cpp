@@ -1,0 +1,11 @@
+#include "engine/app/MessageBox.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+bool showErrorBox(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+}  // namespace engine
