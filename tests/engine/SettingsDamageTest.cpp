@@ -111,7 +111,7 @@ std::size_t expectFlipsOfTheSnapshotChangeNothing(const Save& save, const std::v
         files::write(folder / "settings.xml", damaged);
 
         const Opened opened = open(folder.path());
-        EXPECT_EQ(opened.content, save.content) << "bit " << bit;
+        EXPECT_TRUE(opened.content == save.content) << "bit " << bit;
         const bool isKeptAside = contentOf(folder / "settings.xml.damaged-1") == damaged;
         EXPECT_EQ(isKeptAside, !opened.notes.empty()) << "bit " << bit;
         noticed += isKeptAside;
@@ -196,7 +196,7 @@ TEST_F(SettingsDamageTest, AFlippedBitOrACutInAJournalCostsAtMostTheRecordThatIt
             SettingsStore store(folder.path());
             std::vector<std::string> notes;
             store.setDamageHandler([&](const std::string& note) { notes.push_back(note); });
-            ASSERT_EQ(store.toXml(), expected) << what;
+            ASSERT_TRUE(store.toXml() == expected) << what;
             ASSERT_EQ(notes.size(), isDamaged ? 1u : 0u) << what;
             if (isDamaged) {
                 ASSERT_EQ(contentOf(folder / "settings.journal.0.damaged-1"), damaged) << what;
@@ -208,7 +208,7 @@ TEST_F(SettingsDamageTest, AFlippedBitOrACutInAJournalCostsAtMostTheRecordThatIt
             const TemporaryFolder copy(scratch());
             fs::copy(folder.path(), copy.path());
             const Opened reopened = open(copy.path());
-            ASSERT_EQ(reopened.content, store.toXml()) << what;
+            ASSERT_TRUE(reopened.content == store.toXml()) << what;
             ASSERT_TRUE(reopened.notes.empty()) << what << ": " << reopened.notes[0];
         }
         ASSERT_EQ(fs::exists(folder / "settings.journal.0.damaged-2"), false) << what;
