@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/app/MessageBox.h"
+#include "engine/app/Display.h"
 
 namespace desktop {
 

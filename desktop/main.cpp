@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "desktop/StartFailure.h"
+#include "engine/app/Display.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -23,6 +25,7 @@ int play(const desktop::Options& options) {
     desktop::Host host({programDir, options.dataDir, options.serverUrl, {}, options.downloadUrl});
 
     engine::Application& application = host.getApplication();
+    if (const auto reason = engine::whyNoDisplay()) throw std::runtime_error("cannot reach the display: " + *reason);
     engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen);
     engine::Director::get().audio().openDevice();
     if (!application.launch()) return EXIT_FAILURE;
