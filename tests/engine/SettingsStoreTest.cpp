@@ -117,11 +117,14 @@ TEST_F(SettingsStoreTest, AdoptsOnlyASoundStoreAndKeepsNothingOfItsOwn) {
     other.setInt("theirs", 2);
     const std::string xml = other.toXml();
 
+    std::string changed = xml;
+    changed.replace(changed.find("value=\"2\""), 9, "value=\"3\"");
+
     SettingsStore store(folder_.path());
     store.setInt("ours", 1);
     store.flush();
     for (const std::string& bad :
-         {""s, "junk"s, xml.substr(0, xml.size() - 3), "<other/>"s,
+         {""s, "junk"s, xml.substr(0, xml.size() - 3), changed, "<other/>"s,
           R"(<settings><int key="a" value="1x"/></settings>)"s, R"(<settings><int value="1"/></settings>)"s,
           R"(<settings><list key="a" value=""/></settings>)"s,
           R"(<settings><string key="a" value="\1"/></settings>)"s}) {
