@@ -95,6 +95,21 @@ int countOf(const std::vector<GiveInfo>& lines, const std::string& name) {
     return count;
 }
 
+/// A number that the starter set promises its players (docs/adding.md lists them, and README.md tells players some). It
+/// holds content, not a rule: a table that ships more changes this number together with those promises.
+struct SizePromise {
+    const char* what;
+    int promised;
+};
+
+/// Compares a count of the shipped tables with its promise, and says so when they differ.
+void expectPromise(int count, const SizePromise& promise) {
+    EXPECT_EQ(count, promise.promised) << "the starter set promises " << promise.what << ". This holds the size of "
+                                       << "the content, not a rule: to ship another, change this number in "
+                                       << "tests/content/PromisesTest.cpp together with the promise in docs/adding.md "
+                                       << "(\"The starter set\") and README.md";
+}
+
 TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
     std::map<std::string, int> byKingdom;
     std::set<std::string> skills;
@@ -108,7 +123,11 @@ TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
         ++byKingdom[hero.getGuo()];
         EXPECT_TRUE(skills.insert(hero.getSkills()).second) << "another hero has the skill " << hero.getSkills();
     }
-    EXPECT_EQ(byKingdom, (std::map<std::string, int>{{"魏", 8}, {"蜀", 8}, {"吴", 8}, {"群", 8}}));
+    for (const char* kingdom : {"魏", "蜀", "吴", "群"}) {
+        SCOPED_TRACE(kingdom);
+        expectPromise(byKingdom[kingdom], {"eight playable heroes to a kingdom, 32 in all", 8});
+    }
+    EXPECT_EQ(byKingdom.size(), 4U) << "a hero of no kingdom";
 
     // Who is fought or plays the lord is no hero to own, to draw or to list in the atlas.
     std::vector<std::string> notOwnable = {"我"};
@@ -121,16 +140,37 @@ TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
         EXPECT_TRUE(hero && !hero->isPlayable()) << name;
     }
 
-    EXPECT_EQ(campaign::chapters().size(), 6U);
-    for (const campaign::Chapter& chapter : campaign::chapters()) EXPECT_EQ(chapter.stageCount, 8) << chapter.name;
-    ASSERT_EQ(tower::towers().size(), 3U);
-    for (const tower::Tower& row : tower::towers()) {
-        EXPECT_EQ(row.floorCount, 15) << row.name;
-        EXPECT_TRUE(tower::findFloor(row.floorTable, 14)) << row.name;
+    expectPromise(static_cast<int>(campaign::chapters().size()), {"six chapters", 6});
+    for (const campaign::Chapter& chapter : campaign::chapters()) {
+        SCOPED_TRACE(chapter.name);
+        expectPromise(chapter.stageCount, {"eight stages to a chapter, 48 in all", 8});
     }
-    EXPECT_EQ(moneytree::levels().size(), 5U);
-    EXPECT_EQ(exploration::areas().size(), 4U);
-    EXPECT_EQ(table<LevelRung>("WJ_UserLevel").size(), 60U);
+    expectPromise(static_cast<int>(tower::towers().size()), {"three towers", 3});
+    for (const tower::Tower& row : tower::towers()) {
+        SCOPED_TRACE(row.name);
+        expectPromise(row.floorCount, {"15 floors to a tower", 15});
+        EXPECT_TRUE(tower::findFloor(row.floorTable, row.floorCount - 1)) << "the top floor has no row";
+    }
+    expectPromise(static_cast<int>(moneytree::levels().size()), {"five money-tree levels", 5});
+    expectPromise(static_cast<int>(exploration::areas().size()), {"four exploration areas", 4});
+    expectPromise(static_cast<int>(table<LevelRung>("WJ_UserLevel").size()), {"60 player levels", 60});
+}
+
+TEST_F(Content, EveryPlayableHerosFragmentsDropInSomeStage) {
+    std::set<std::string> dropped;
+    for (std::size_t chapter = 0; chapter < campaign::chapters().size(); ++chapter) {
+        campaign::enterChapter(static_cast<int>(chapter));
+        for (const campaign::Stage& stage : table<campaign::Stage>(campaign::chapters()[chapter].stageTable)) {
+            for (const GiveInfo& line : GiveTool::getGivesByStrAndCount(campaign::joinedWithChapter(stage).rewards)) {
+                dropped.insert(line.name);
+            }
+        }
+    }
+    for (const Daoju_Role& hero : table<Daoju_Role>("WJ_Helo")) {
+        if (!hero.isPlayable()) continue;
+        EXPECT_TRUE(dropped.contains(hero.getName() + itemtype::Fragment))
+            << "no stage drops the fragments of " << hero.getName() << ", so a player can only buy or draw the hero";
+    }
 }
 
 TEST_F(Content, ItemsKeepToTheirKindsColoursAndLevels) {
