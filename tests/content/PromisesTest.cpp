@@ -95,19 +95,21 @@ int countOf(const std::vector<GiveInfo>& lines, const std::string& name) {
     return count;
 }
 
-/// A number that the starter set promises its players (docs/adding.md lists them, and README.md tells players some). It
-/// holds content, not a rule: a table that ships more changes this number together with those promises.
-struct SizePromise {
-    const char* what;
-    int promised;
-};
+// The size of the starter set, as docs/adding.md ("The starter set") and README.md promise it. These numbers hold
+// content, not rules: to ship more, change them here together with those promises.
+const std::map<std::string, int> HeroesOfEachKingdom = {{"魏", 8}, {"蜀", 8}, {"吴", 8}, {"群", 8}};
+const std::vector<int> StagesOfEachChapter = {8, 8, 8, 8, 8, 8};
+const std::vector<int> FloorsOfEachTower = {15, 15, 15};
+constexpr int MoneyTreeLevels = 5;
+constexpr int ExplorationAreas = 4;
+constexpr int PlayerLevels = 60;
 
 /// Compares a count of the shipped tables with its promise, and says so when they differ.
-void expectPromise(int count, const SizePromise& promise) {
-    EXPECT_EQ(count, promise.promised) << "the starter set promises " << promise.what << ". This holds the size of "
-                                       << "the content, not a rule: to ship another, change this number in "
-                                       << "tests/content/PromisesTest.cpp together with the promise in docs/adding.md "
-                                       << "(\"The starter set\") and README.md";
+void expectPromise(std::size_t count, std::size_t promised, const std::string& what) {
+    EXPECT_EQ(count, promised) << "the starter set promises " << promised << " " << what << ". This holds the size "
+                               << "of the content, not a rule: to ship another, change the number at the top of "
+                               << "tests/content/PromisesTest.cpp together with the promise in docs/adding.md "
+                               << "(\"The starter set\") and README.md";
 }
 
 TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
@@ -123,11 +125,10 @@ TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
         ++byKingdom[hero.getGuo()];
         EXPECT_TRUE(skills.insert(hero.getSkills()).second) << "another hero has the skill " << hero.getSkills();
     }
-    for (const char* kingdom : {"魏", "蜀", "吴", "群"}) {
-        SCOPED_TRACE(kingdom);
-        expectPromise(byKingdom[kingdom], {"eight playable heroes to a kingdom, 32 in all", 8});
+    for (const auto& [kingdom, promised] : HeroesOfEachKingdom) {
+        expectPromise(byKingdom[kingdom], promised, "playable heroes of " + kingdom);
     }
-    EXPECT_EQ(byKingdom.size(), 4U) << "a hero of no kingdom";
+    EXPECT_EQ(byKingdom.size(), HeroesOfEachKingdom.size()) << "a hero of no kingdom";
 
     // Who is fought or plays the lord is no hero to own, to draw or to list in the atlas.
     std::vector<std::string> notOwnable = {"我"};
@@ -140,20 +141,22 @@ TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
         EXPECT_TRUE(hero && !hero->isPlayable()) << name;
     }
 
-    expectPromise(static_cast<int>(campaign::chapters().size()), {"six chapters", 6});
-    for (const campaign::Chapter& chapter : campaign::chapters()) {
-        SCOPED_TRACE(chapter.name);
-        expectPromise(chapter.stageCount, {"eight stages to a chapter, 48 in all", 8});
+    const std::vector<campaign::Chapter>& chapters = campaign::chapters();
+    expectPromise(chapters.size(), StagesOfEachChapter.size(), "chapters");
+    for (std::size_t chapter = 0; chapter < std::min(chapters.size(), StagesOfEachChapter.size()); ++chapter) {
+        expectPromise(chapters[chapter].stageCount, StagesOfEachChapter[chapter],
+                      "stages of " + chapters[chapter].name);
     }
-    expectPromise(static_cast<int>(tower::towers().size()), {"three towers", 3});
-    for (const tower::Tower& row : tower::towers()) {
-        SCOPED_TRACE(row.name);
-        expectPromise(row.floorCount, {"15 floors to a tower", 15});
-        EXPECT_TRUE(tower::findFloor(row.floorTable, row.floorCount - 1)) << "the top floor has no row";
+    const std::vector<tower::Tower>& towers = tower::towers();
+    expectPromise(towers.size(), FloorsOfEachTower.size(), "towers");
+    for (std::size_t tower = 0; tower < std::min(towers.size(), FloorsOfEachTower.size()); ++tower) {
+        expectPromise(towers[tower].floorCount, FloorsOfEachTower[tower], "floors of " + towers[tower].name);
+        EXPECT_TRUE(tower::findFloor(towers[tower].floorTable, towers[tower].floorCount - 1))
+            << "the top floor has no row";
     }
-    expectPromise(static_cast<int>(moneytree::levels().size()), {"five money-tree levels", 5});
-    expectPromise(static_cast<int>(exploration::areas().size()), {"four exploration areas", 4});
-    expectPromise(static_cast<int>(table<LevelRung>("WJ_UserLevel").size()), {"60 player levels", 60});
+    expectPromise(moneytree::levels().size(), MoneyTreeLevels, "money-tree levels");
+    expectPromise(exploration::areas().size(), ExplorationAreas, "exploration areas");
+    expectPromise(table<LevelRung>("WJ_UserLevel").size(), PlayerLevels, "player levels");
 }
 
 TEST_F(Content, EveryPlayableHerosFragmentsDropInSomeStage) {
