@@ -33,7 +33,8 @@ void reportFailedSave(const std::string& /*reason*/) {
 }  // namespace
 
 engine::ViewAttributes AppDelegate::getViewAttributes() const {
-    return {.title = "Tenzari", .frameSize = DesignSize, .depthBits = 24, .stencilBits = 8};
+    return {
+        .title = "Tenzari", .frameSize = DesignSize, .depthBits = 24, .stencilBits = 8, .surround = "ui/paperBand.png"};
 }
 
 bool AppDelegate::launch() {

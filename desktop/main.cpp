@@ -22,7 +22,8 @@ int play(const desktop::Options& options) {
     desktop::Host host({programDir, options.dataDir, options.serverUrl, {}, options.downloadUrl});
 
     engine::Application& application = host.getApplication();
-    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen);
+    // A desktop window can take any shape; the game keeps its own inside it.
+    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen, engine::Framing::KeepShape);
     engine::Director::get().audio().openDevice();
     if (!application.launch()) return EXIT_FAILURE;
     window.run(application);
