@@ -11,6 +11,7 @@
 #include "data/SkillTool.h"
 #include "data/UserData.h"
 #include "engine/anim/ArmatureData.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "framework/Navigation.h"
 #include "framework/Table.h"
@@ -45,7 +46,15 @@ TEST_F(Content, EveryItemIsUniqueAndCanBeShown) {
             EXPECT_THAT(GiveTool::getGiveFileByKey(item->getName()), Not(IsEmpty())) << "WJ_GiveSet has no row for it";
         }
         if (const auto* equipment = item->as<Daoju_Equip>()) {
-            checkFile(engine::format("RoleInfo/icon_kuang%d.png", equipment->getEquipLevel()));
+            // The equipment screens frame a piece by its level, a list of rewards by its quality: the two must agree.
+            for (const std::string picture : {"RoleInfo/icon_kuang", "RoleInfo/wupin"}) {
+                const auto byLevel = engine::files::read(picture + std::to_string(equipment->getEquipLevel()) + ".png");
+                ASSERT_TRUE(byLevel) << picture;
+                if (!item->as<Daoju_ShenBing>()) {
+                    EXPECT_EQ(byLevel, engine::files::read(picture + std::to_string(item->getLabel()) + ".png"))
+                        << picture;
+                }
+            }
             EXPECT_GT(equipment->getGrow().getSorce(), 0) << "it has no stats";
         }
         if (item->getType() == itemtype::Gem) {
