@@ -21,6 +21,8 @@ constexpr int SecondsBetweenRivalStrikes = 5;
 /// What a rival deals in a round, in percent of what a player of its level deals who fights at every cooldown. Each
 /// rival is ahead of the one before, which spreads them over a ladder to climb; none is out of such a player's reach.
 constexpr std::array<int, RivalCount> RivalEfforts{45, 60, 75, 88};
+/// How far back the players' fights count towards the rivals'.
+constexpr int FightsRememberedSeconds = 24 * 60 * 60;
 /// From the end of one fight to the start of the next, a player needs a moment to tap.
 constexpr int SecondsBetweenFights = 5;
 
@@ -47,6 +49,18 @@ std::vector<int> rivalLevels(Database& database) {
     return levels;
 }
 
+/// What the players of the level dealt in a fight of the day before the round, the middle figure; or, before anyone of
+/// that level has fought, what a team of the level is expected to deal. So the rivals follow the players as they are.
+std::int64_t typicalFight(Database& database, int level, BossRound round) {
+    std::vector<std::int64_t> damages;
+    Rows row = database.query(
+        "SELECT damage FROM boss_fights JOIN scores ON scores.player = boss_fights.player AND scores.board = ?"
+        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun < ? ORDER BY damage",
+        static_cast<int>(Board::Level), level, round.opens() - FightsRememberedSeconds, round.opens());
+    while (row.next()) damages.push_back(row.number(0));
+    return damages.empty() ? bossFightAt(level).damage : damages[damages.size() / 2];
+}
+
 /// The same round always plays out alike for everyone, so nothing needs storing.
 void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound round, std::int64_t now) {
     const std::vector<int> levels = rivalLevels(database);
@@ -60,7 +74,8 @@ void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound
     for (int i = 0; i < RivalCount; ++i) {
         // The strongest rival stands at the best player's level.
         const int level = levels[(RivalCount - 1 - i) % levels.size()];
-        const std::int64_t perRound = fightsPerRound(level) * bossFightAt(level).damage * RivalEfforts[i] / 100;
+        const std::int64_t perRound =
+            fightsPerRound(level) * typicalFight(database, level, round) * RivalEfforts[i] / 100;
         rivals.push_back({computerPlayer(level, static_cast<int>((round.number * 3 + i) % ComputerTeamCount)),
                           perRound / StrikesOfEachPerRound});
     }

@@ -134,6 +134,25 @@ TEST_F(BossTest, TheRivalsAreAlikeForAllAndWithinReachOfOneWhoFightsAtEveryCoold
     EXPECT_GT(mine.integer("/bossTopListJson/1/bossKill"), mine.integer("/myBossKill") * 3 / 4) << "no rival at all";
 }
 
+/// Before anyone of their level has fought, the rivals deal what a team of that level is expected to; from then on what
+/// the players of that level have dealt. A player far weaker than his level expects reaches the podium in the next
+/// round.
+TEST_F(BossTest, TheRivalsFollowWhatThePlayersOfTheirLevelDeal) {
+    post("zv/saveUserInfoAction", {{"userId", id_}, {"userLevel", "45"}, {"userBattleNum", "10000"}});
+    const auto fightARound = [&] {
+        const std::int64_t opens = now_;
+        for (; now_ < opens + 15 * 60; now_ += 120) EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
+        now_ = opens + 15 * 60 - 1;
+        return home(id_);
+    };
+    EXPECT_EQ(fightARound().integer("/myBossTopNum"), 5);
+
+    now_ = Opens + Round;
+    const Reply next = fightARound();
+    EXPECT_EQ(next.integer("/myBossTopNum"), 1);
+    EXPECT_GT(next.integer("/bossTopListJson/1/bossKill"), next.integer("/myBossKill") * 3 / 4);
+}
+
 TEST_F(BossTest, BoxesOpenAfterTheFightAndUnopenedOnesAreKept) {
     for (int i = 0; i < 4; ++i) fight(id_, 100);
     EXPECT_TRUE(openBox().refused());
