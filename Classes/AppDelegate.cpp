@@ -38,7 +38,8 @@ void logDamagedSave(const std::string& note) {
 }  // namespace
 
 engine::ViewAttributes AppDelegate::getViewAttributes() const {
-    return {.title = "Tenzari", .frameSize = DesignSize, .depthBits = 24, .stencilBits = 8};
+    return {
+        .title = "Tenzari", .frameSize = DesignSize, .depthBits = 24, .stencilBits = 8, .surround = "ui/paperBand.png"};
 }
 
 bool AppDelegate::launch() {

@@ -26,7 +26,8 @@ int play(const desktop::Options& options) {
 
     engine::Application& application = host.getApplication();
     if (const auto reason = engine::whyNoDisplay()) throw std::runtime_error("cannot reach the display: " + *reason);
-    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen);
+    // A desktop window can take any shape; the game keeps its own inside it.
+    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen, engine::Framing::KeepShape);
     engine::Director::get().audio().openDevice();
     if (!application.launch()) return EXIT_FAILURE;
     window.run(application);
