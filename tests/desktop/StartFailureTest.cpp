@@ -20,7 +20,8 @@ struct Outcome {
 /// Where there is no display, the message box cannot wait for a click, so the program ends at once.
 Outcome startWithoutDisplay(const std::filesystem::path& dataDir) {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " TENZARI_PROGRAM
-                                " --data-dir '" + dataDir.string() + "' 2>&1";
+                                " --data-dir '" +
+                                dataDir.string() + "' 2>&1";
     Outcome outcome;
     std::FILE* output = popen(command.c_str(), "r");
     for (int byte; (byte = std::fgetc(output)) != EOF;) outcome.terminal += static_cast<char>(byte);
