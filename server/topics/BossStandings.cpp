@@ -42,7 +42,8 @@ constexpr std::array<BossFight, 8> Fights{{
 /// The first levels on the server's board, the highest first, so that its best players meet rivals of their own level.
 std::vector<int> rivalLevels(Database& database) {
     std::vector<int> levels;
-    Rows row = database.query("SELECT value FROM scores WHERE board = ? ORDER BY value DESC LIMIT ?",
+    Rows row = database.query("SELECT value FROM scores JOIN players ON id = player WHERE board = ? AND is_listed"
+                              " ORDER BY value DESC LIMIT ?",
                               static_cast<int>(Board::Level), RivalCount);
     while (row.next()) levels.push_back(std::clamp(row.integer(0), 1, MaxLevel));
     if (levels.empty()) levels.push_back(1);
@@ -55,7 +56,8 @@ std::int64_t typicalFight(Database& database, int level, BossRound round) {
     std::vector<std::int64_t> damages;
     Rows row = database.query(
         "SELECT damage FROM boss_fights JOIN scores ON scores.player = boss_fights.player AND scores.board = ?"
-        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun < ? ORDER BY damage",
+        " JOIN players ON players.id = boss_fights.player"
+        " WHERE scores.value = ? AND is_listed AND damage IS NOT NULL AND begun >= ? AND begun < ? ORDER BY damage",
         static_cast<int>(Board::Level), level, round.opens() - FightsRememberedSeconds, round.opens());
     while (row.next()) damages.push_back(row.number(0));
     return damages.empty() ? bossFightAt(level).damage : damages[damages.size() / 2];
@@ -110,7 +112,7 @@ int fightsPerRound(int level) {
     return (BossRound::RunningSeconds - 1) / apart + 1;
 }
 
-std::vector<Strike> strikesSoFar(Database& database, std::int64_t now) {
+std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int viewer) {
     const BossRound round = BossRound::at(now);
     std::vector<Strike> strikes;
     addRivalStrikes(strikes, database, round, now);
@@ -118,8 +120,8 @@ std::vector<Strike> strikesSoFar(Database& database, std::int64_t now) {
     Rows row = database.query(
         "SELECT players.id, name, icon, wins, losses, begun, damage FROM boss_fights JOIN players ON players.id = "
         "player"
-        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL",
-        round.opens(), round.closes());
+        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL AND (is_listed OR player = ?)",
+        round.opens(), round.closes(), viewer);
     while (row.next()) {
         const Player player = playerFrom(row);
         strikes.push_back({row.number(5), player.id, player.name, heroOfHead(player.icon), row.integer(6)});
