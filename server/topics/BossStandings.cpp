@@ -50,20 +50,21 @@ std::vector<int> rivalLevels(Database& database) {
     return levels;
 }
 
-/// What the players of the level dealt in a fight of the day before the round, the middle figure; or, before anyone of
-/// that level has fought, what a team of the level is expected to deal. So the rivals follow the players as they are.
-std::int64_t typicalFight(Database& database, int level, BossRound round) {
+/// The middle one of the fights of the last day by players of the level, or the lower of the two middle ones; or, before
+/// anyone of that level has fought, what a team of the level is expected to deal. So the rivals follow the players as
+/// they are, from their first fight, and one freak fight does not carry them off.
+std::int64_t typicalFight(Database& database, int level, std::int64_t now) {
     std::vector<std::int64_t> damages;
     Rows row = database.query(
         "SELECT damage FROM boss_fights JOIN scores ON scores.player = boss_fights.player AND scores.board = ?"
         " JOIN players ON players.id = boss_fights.player"
-        " WHERE scores.value = ? AND is_listed AND damage IS NOT NULL AND begun >= ? AND begun < ? ORDER BY damage",
-        static_cast<int>(Board::Level), level, round.opens() - FightsRememberedSeconds, round.opens());
+        " WHERE scores.value = ? AND is_listed AND damage IS NOT NULL AND begun >= ? AND begun <= ? ORDER BY damage",
+        static_cast<int>(Board::Level), level, now - FightsRememberedSeconds, now);
     while (row.next()) damages.push_back(row.number(0));
-    return damages.empty() ? bossFightAt(level).damage : damages[damages.size() / 2];
+    return damages.empty() ? bossFightAt(level).damage : damages[(damages.size() - 1) / 2];
 }
 
-/// The same round always plays out alike for everyone, so nothing needs storing.
+/// Everyone who asks at the same moment sees the same, and nothing needs storing.
 void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound round, std::int64_t now) {
     const std::vector<int> levels = rivalLevels(database);
     struct Rival {
@@ -77,7 +78,7 @@ void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound
         // The strongest rival stands at the best player's level.
         const int level = levels[(RivalCount - 1 - i) % levels.size()];
         const std::int64_t perRound =
-            fightsPerRound(level) * typicalFight(database, level, round) * RivalEfforts[i] / 100;
+            fightsPerRound(level) * typicalFight(database, level, now) * RivalEfforts[i] / 100;
         rivals.push_back({computerPlayer(level, static_cast<int>((round.number * 3 + i) % ComputerTeamCount)),
                           perRound / StrikesOfEachPerRound});
     }
