@@ -42,8 +42,7 @@ constexpr std::array<BossFight, 8> Fights{{
 /// The first levels on the server's board, the highest first, so that its best players meet rivals of their own level.
 std::vector<int> rivalLevels(Database& database) {
     std::vector<int> levels;
-    Rows row = database.query("SELECT value FROM scores JOIN players ON id = player WHERE board = ? AND is_listed"
-                              " ORDER BY value DESC LIMIT ?",
+    Rows row = database.query("SELECT value FROM scores WHERE board = ? ORDER BY value DESC LIMIT ?",
                               static_cast<int>(Board::Level), RivalCount);
     while (row.next()) levels.push_back(std::clamp(row.integer(0), 1, MaxLevel));
     if (levels.empty()) levels.push_back(1);
@@ -57,8 +56,7 @@ std::int64_t typicalFight(Database& database, int level, std::int64_t now) {
     std::vector<std::int64_t> damages;
     Rows row = database.query(
         "SELECT damage FROM boss_fights JOIN scores ON scores.player = boss_fights.player AND scores.board = ?"
-        " JOIN players ON players.id = boss_fights.player"
-        " WHERE scores.value = ? AND is_listed AND damage IS NOT NULL AND begun >= ? AND begun <= ? ORDER BY damage",
+        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun <= ? ORDER BY damage",
         static_cast<int>(Board::Level), level, now - FightsRememberedSeconds, now);
     while (row.next()) damages.push_back(row.number(0));
     return damages.empty() ? bossFightAt(level).damage : damages[(damages.size() - 1) / 2];
