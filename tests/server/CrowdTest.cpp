@@ -39,14 +39,18 @@ std::string replyOn(int socket) {
     return received;
 }
 
-/// A server with short clocks, which answers "ok" to anything.
+/// A server with short clocks, which answers "ok" to anything but "/big".
 class Limits : public testing::Test {
 protected:
     Limits() { raiseOpenFileLimit(); }
 
-    static HttpReply ok(const HttpRequest&) { return {.type = "text/plain", .body = "ok"}; }
+    static constexpr std::size_t BigReply = 64 << 20;
+    static HttpReply ok(const HttpRequest& request) {
+        return {.type = "text/plain", .body = request.target == "/big" ? std::string(BigReply, 'x') : "ok"};
+    }
 
-    HttpLimits limits_{.wholeRequest = 1'000ms, .idle = 400ms, .connectionsPerAddress = 4};
+    HttpLimits limits_{
+        .wholeRequest = 1'000ms, .idle = 400ms, .stalledReply = 500ms, .connectionsPerAddress = 4};
     HttpServer server_{"127.0.0.1", 0, ok, limits_};
 };
 
@@ -84,6 +88,16 @@ TEST_F(Limits, AnIdleConnectionIsClosedBeforeItsFirstRequestAndAfterItsLast) {
     EXPECT_TRUE(closesWithin(kept, 2s));
     EXPECT_NEAR(secondsSince(answered), 0.4, 0.2);
     close(kept);
+}
+
+TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
+    const int socket = connectFrom("127.1.0.1", server_.port());
+    sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
+    std::this_thread::sleep_for(1500ms);
+    std::string received;
+    EXPECT_TRUE(closesWithin(socket, 5s, &received));
+    EXPECT_LT(received.size(), BigReply);
+    close(socket);
 }
 
 TEST_F(Limits, EachAddressHasItsShareOfConnections) {
