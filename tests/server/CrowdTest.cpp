@@ -49,8 +49,7 @@ protected:
         return {.type = "text/plain", .body = request.target == "/big" ? std::string(BigReply, 'x') : "ok"};
     }
 
-    HttpLimits limits_{
-        .wholeRequest = 1'000ms, .idle = 400ms, .stalledReply = 500ms, .connectionsPerAddress = 4};
+    HttpLimits limits_{.wholeRequest = 1'000ms, .idle = 400ms, .stalledReply = 500ms, .connectionsPerAddress = 4};
     HttpServer server_{"127.0.0.1", 0, ok, limits_};
 };
 
