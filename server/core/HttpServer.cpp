@@ -95,7 +95,7 @@ public:
     State(const std::string& address, int port, Handler handler, HttpLimits limits)
         : handler_(std::move(handler)),
           limits_(limits),
-          connectionLimit_(std::max<std::size_t>(ReservedFiles, currentOpenFileLimit() - ReservedFiles)) {
+          connectionLimit_(std::max(currentOpenFileLimit(), 2 * ReservedFiles) - ReservedFiles) {
         beast::error_code error;
         const asio::ip::address ip = asio::ip::make_address(address, error);
         const tcp::endpoint endpoint(ip, static_cast<std::uint16_t>(port));
