@@ -62,7 +62,8 @@ TEST_F(Limits, ARequestMustBeWholeInTimeThoughEachByteComesSoon) {
         if ((isClosed = closesWithin(socket, 150ms))) break;
     }
     EXPECT_TRUE(isClosed || closesWithin(socket, 1s));
-    EXPECT_NEAR(secondsSince(start), 1.0, 0.3);
+    EXPECT_GT(secondsSince(start), 0.9);
+    EXPECT_LT(secondsSince(start), 2.0) << "a clock that each byte restarts";
     close(socket);
 }
 
@@ -70,7 +71,8 @@ TEST_F(Limits, AnIdleConnectionIsClosedBeforeItsFirstRequestAndAfterItsLast) {
     const int silent = connectFrom("127.1.0.1", server_.port());
     const Clock::time_point start = Clock::now();
     EXPECT_TRUE(closesWithin(silent, 2s));
-    EXPECT_NEAR(secondsSince(start), 0.4, 0.2);
+    EXPECT_GT(secondsSince(start), 0.35);
+    EXPECT_LT(secondsSince(start), 0.9) << "left for the whole request's time";
     close(silent);
 
     // Two requests in turn on one connection, the second with a body that waits to be asked for.
@@ -85,7 +87,8 @@ TEST_F(Limits, AnIdleConnectionIsClosedBeforeItsFirstRequestAndAfterItsLast) {
     EXPECT_NE(replyOn(kept).find("HTTP/1.1 200"), std::string::npos);
     const Clock::time_point answered = Clock::now();
     EXPECT_TRUE(closesWithin(kept, 2s));
-    EXPECT_NEAR(secondsSince(answered), 0.4, 0.2);
+    EXPECT_GT(secondsSince(answered), 0.35);
+    EXPECT_LT(secondsSince(answered), 0.9);
     close(kept);
 }
 
