@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
+#include "tests/server/Crowd.h"
 #include "tests/server/GameClient.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/support/TemporaryFolder.h"
@@ -67,6 +70,22 @@ TEST(Standalone, SigtermStopsItCleanly) {
     EXPECT_TRUE(Reply(server.post("loginAction", {{"userId", "-1"}})).succeeded());
     EXPECT_EQ(server.stop(SIGTERM), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal"));
+}
+
+TEST(Standalone, BeyondItsFilesItClosesNewConnectionsAtOnceAndGoesOn) {
+    // The server inherits the limit, and can raise it no further.
+    const rlimit limit{300, 300};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const TemporaryFolder folder;
+    Standalone server(folder);
+    {
+        const Crowd crowd(server.port(), {.idle = 260});
+        ASSERT_TRUE(crowd.awaitOpen());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_GT(crowd.closedByServer(), 0) << "before the idle ones' time is up";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Reply(server.post("loginAction", {{"userId", "-1"}})).succeeded());
 }
 
 TEST(Standalone, SigtermEndsItAtOnceThoughClientsTrickleAndKeepsEveryAcknowledgedWrite) {
