@@ -351,18 +351,21 @@ void SettingsFiles::writeSnapshot(const SettingsSnapshot& snapshot) {
     // Only a file that still reads as sound may become the one to fall back on.
     const bool hadXml = isPresent(xmlPath());
     std::string fault;
-    const bool isRotated = hadXml && isSoundSettingsXml(contentOf(xmlPath()), &fault);
-    if (isRotated) {
+    const std::optional<unsigned> rotatedJournal =
+        hadXml ? journalOfSoundSettingsXml(contentOf(xmlPath()), &fault) : std::nullopt;
+    if (rotatedJournal) {
         fs::rename(xmlPath(), folder_ / PreviousXmlName);
     } else if (hadXml) {
         keepAside(xmlPath(), fault);
     }
     fs::rename(folder_ / UnfinishedXmlName, xmlPath());
-    const unsigned oldestNeeded = std::exchange(snapshotJournal_, snapshot.journal);
+    // The journals from the one that the previous file names on are needed, whatever this store took it for.
+    const unsigned oldestNeeded = rotatedJournal.value_or(snapshotJournal_);
+    snapshotJournal_ = snapshot.journal;
     syncFolder(folder_);
 
     // When the previous file stays, so does every journal that it may need.
-    if (hadXml && !isRotated) return;
+    if (hadXml && !rotatedJournal) return;
     forEachJournal([&](unsigned number) {
         std::error_code error;
         if (number < oldestNeeded && !fs::remove(journalPath(number), error) && error) {
