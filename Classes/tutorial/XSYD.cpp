@@ -54,6 +54,13 @@ const Widget* widgetTaking(Vec2 point) {
     return nullptr;
 }
 
+/// Where the floating message stands, as a share of the height, and how far below that a gift popup's title keeps:
+/// half the message's frame and a little.
+constexpr float MessageHeight = 0.65F;
+constexpr float MessageHalfHeight = 30;
+/// How far the gift popup's title plaque stands out above its ground.
+constexpr float GiftTitleOverhang = 30;
+
 Action bobbing() {
     return act::forever(act::sequence({act::moveBy(0.3f, {0, 10}), act::moveBy(0.4f, {0, -10}), act::delay(2)}));
 }
@@ -264,6 +271,9 @@ void XSYD::reward(std::string_view gives) {
 
 void XSYD::keepGiftPopup(const NodePtr& popup) {
     giftPopup_ = popup.get();
-    // Most gifts come with a floating message, which would cover the title.
-    popup->setPositionY(popup->getPositionY() - 50);
+    // Most gifts come with a floating message, which would cover the title; below the popup a line may be spoken.
+    const Node* ground = widget(popup, "Image_1");
+    const float titleTop = ground->getBoundingBox().top() + GiftTitleOverhang;
+    const float highestTitle = MessageHeight * Director::get().getWinSize().height - MessageHalfHeight;
+    if (titleTop > highestTitle) popup->setPositionY(popup->getPositionY() - (titleTop - highestTitle));
 }

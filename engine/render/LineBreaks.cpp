@@ -118,14 +118,11 @@ private:
             while (best < end && fits(begin, best + 1)) ++best;
             return best;
         }
-        if (best == end || !isIdeograph(text_[best - 1]) || !isIdeograph(text_[best])) return best;
-        // Between two characters the break may part a word, as in 元旦; one at punctuation just before cannot.
-        for (std::size_t back = 1; back <= 2 && best - back > begin; ++back) {
-            const std::size_t candidate = best - back;
-            const char32_t before = text_[candidate - 1];
-            if (mayBreakBefore(candidate) && (isPunctuation(before) || isSpace(before))) return candidate;
-        }
-        return best;
+        // A character that the next line would start with and punctuation would end, as 旦 in 元旦】 or 型 in 类型，,
+        // is most often the end of a word: the word moves down whole.
+        const bool partsAWord = best + 1 < end && isIdeograph(text_[best - 1]) && isIdeograph(text_[best]) &&
+                                isPunctuation(text_[best + 1]);
+        return partsAWord && best - 1 > begin + 1 && mayBreakBefore(best - 1) ? best - 1 : best;
     }
 
     /// A last line of one character takes the piece before it along, when the width and the line before allow.

@@ -17,9 +17,9 @@ struct LineSpan {
 };
 
 /// Breaks at line feeds and, when `wrapWidth` is above 0, wherever a line would grow wider. A line takes as much as
-/// fits, with two exceptions that keep Chinese readable: it ends at punctuation rather than part a pair of characters
-/// just after it, and the last line of a paragraph takes a second character rather than stand alone with one. A
-/// character too wide for the width stands on a line of its own.
+/// fits, with two exceptions that keep Chinese readable: it leaves the pair of characters before punctuation together
+/// on the next line rather than part them, and the last line of a paragraph takes a second character rather than stand
+/// alone with one. A character too wide for the width stands on a line of its own.
 std::vector<LineSpan> breakLines(std::u32string_view text, float wrapWidth,
                                  const std::function<float(char32_t)>& advance);
 

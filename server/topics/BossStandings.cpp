@@ -49,19 +49,20 @@ std::vector<int> rivalLevels(Database& database) {
     return levels;
 }
 
-/// What the players of the level dealt in a fight of the day before the round, the middle figure; or, before anyone of
-/// that level has fought, what a team of the level is expected to deal. So the rivals follow the players as they are.
-std::int64_t typicalFight(Database& database, int level, BossRound round) {
+/// The middle one of the fights of the last day by players of the level, or the lower of the two middle ones; or,
+/// before anyone of that level has fought, what a team of the level is expected to deal. So the rivals follow the
+/// players as they are, from their first fight, and one freak fight does not carry them off.
+std::int64_t typicalFight(Database& database, int level, std::int64_t now) {
     std::vector<std::int64_t> damages;
     Rows row = database.query(
         "SELECT damage FROM boss_fights JOIN scores ON scores.player = boss_fights.player AND scores.board = ?"
-        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun < ? ORDER BY damage",
-        static_cast<int>(Board::Level), level, round.opens() - FightsRememberedSeconds, round.opens());
+        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun <= ? ORDER BY damage",
+        static_cast<int>(Board::Level), level, now - FightsRememberedSeconds, now);
     while (row.next()) damages.push_back(row.number(0));
-    return damages.empty() ? bossFightAt(level).damage : damages[damages.size() / 2];
+    return damages.empty() ? bossFightAt(level).damage : damages[(damages.size() - 1) / 2];
 }
 
-/// The same round always plays out alike for everyone, so nothing needs storing.
+/// Everyone who asks at the same moment sees the same, and nothing needs storing.
 void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound round, std::int64_t now) {
     const std::vector<int> levels = rivalLevels(database);
     struct Rival {
@@ -75,7 +76,7 @@ void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound
         // The strongest rival stands at the best player's level.
         const int level = levels[(RivalCount - 1 - i) % levels.size()];
         const std::int64_t perRound =
-            fightsPerRound(level) * typicalFight(database, level, round) * RivalEfforts[i] / 100;
+            fightsPerRound(level) * typicalFight(database, level, now) * RivalEfforts[i] / 100;
         rivals.push_back({computerPlayer(level, static_cast<int>((round.number * 3 + i) % ComputerTeamCount)),
                           perRound / StrikesOfEachPerRound});
     }
@@ -110,7 +111,7 @@ int fightsPerRound(int level) {
     return (BossRound::RunningSeconds - 1) / apart + 1;
 }
 
-std::vector<Strike> strikesSoFar(Database& database, std::int64_t now) {
+std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int viewer) {
     const BossRound round = BossRound::at(now);
     std::vector<Strike> strikes;
     addRivalStrikes(strikes, database, round, now);
@@ -118,8 +119,8 @@ std::vector<Strike> strikesSoFar(Database& database, std::int64_t now) {
     Rows row = database.query(
         "SELECT players.id, name, icon, wins, losses, begun, damage FROM boss_fights JOIN players ON players.id = "
         "player"
-        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL",
-        round.opens(), round.closes());
+        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL AND (is_listed OR player = ?)",
+        round.opens(), round.closes(), viewer);
     while (row.next()) {
         const Player player = playerFrom(row);
         strikes.push_back({row.number(5), player.id, player.name, heroOfHead(player.icon), row.integer(6)});

@@ -156,9 +156,9 @@ TEST_F(Content, ChaptersCountTheirStagesAndTheTutorialIsAffordable) {
     EXPECT_LE(stamina, 30) << "a new player has no more";
 }
 
-/// A hero who fights a stage speaks while he stands on the field: a taunt before the wave that brings him, not before
-/// one that he is not in. An enemy who is no player's hero fights wherever he speaks. A hero of the player's side, who
-/// is in none of the waves, may speak anywhere.
+/// A stage shows only those who fight it, and a hero who fights it speaks while he stands on the field: a taunt before
+/// the wave that brings him, not before one that he is not in. An enemy who is no player's hero fights wherever he
+/// speaks. A hero of the player's side, who is in none of the waves, may speak anywhere.
 TEST_F(Content, WhoeverFightsAStageSpeaksOnlyInTheWavesWhereHeStands) {
     const auto before = [](const std::string& text, char separator) { return text.substr(0, text.find(separator)); };
     const auto unitName = [&](const std::string& unit) { return before(unit, ':'); };
@@ -168,6 +168,10 @@ TEST_F(Content, WhoeverFightsAStageSpeaksOnlyInTheWavesWhereHeStands) {
             std::set<std::string> fighters;
             for (const stage::EnemyWave& wave : waves) {
                 for (const std::string& unit : wave.roles) fighters.insert(unitName(unit));
+            }
+            for (const std::string& shown : splitByString(stage.enemyIcons, ",")) {
+                EXPECT_TRUE(fighters.contains(shown))
+                    << stage.name << " shows " << shown << ", who is in none of its waves";
             }
             for (std::size_t number = 0; number < waves.size(); ++number) {
                 const stage::EnemyWave& wave = waves[number];

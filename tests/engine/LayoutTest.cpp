@@ -86,9 +86,10 @@ TEST_F(LayoutTest, ClipsPlayOnceOrLoopFromAnywhereAroundTheirLayout) {
 TEST_F(LayoutTest, TextWrapsAsChineseShould) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"天下大势分久必合", {"天下大势", "分久必合"}},
-        {"天下大势，分久", {"天下大", "势，分久"}},              // no line starts with closing punctuation
-        {"天下大【势】分久", {"天下大", "【势】", "分久"}},      // nor ends with opening punctuation
-        {"甲乙，元旦", {"甲乙，", "元旦"}},                      // a word just after punctuation stays whole
+        {"天下大势，分久", {"天下", "大势，", "分久"}},  // no line starts with closing punctuation
+        {"天下大【势】分", {"天下大", "【势】分"}},      // nor ends with opening punctuation
+        {"我的类型，", {"我的", "类型，"}},              // the word before punctuation stays whole
+        {"甲乙，元旦", {"甲乙，", "元旦"}},
         {"天下大势分久必合了", {"天下大势", "分久必", "合了"}},  // no last line of one character
         {"档后即解锁。", {"档后即", "解锁。"}},
         {"一二三四\n五", {"一二三四", "五"}},  // unless the paragraph is one line long

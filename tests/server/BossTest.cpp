@@ -135,22 +135,37 @@ TEST_F(BossTest, TheRivalsAreAlikeForAllAndWithinReachOfOneWhoFightsAtEveryCoold
 }
 
 /// Before anyone of their level has fought, the rivals deal what a team of that level is expected to; from then on what
-/// the players of that level have dealt. A player far weaker than his level expects reaches the podium in the next
-/// round.
+/// the players of that level have dealt. A player far weaker than his level expects reaches the podium all the same.
 TEST_F(BossTest, TheRivalsFollowWhatThePlayersOfTheirLevelDeal) {
     post("zv/saveUserInfoAction", {{"userId", id_}, {"userLevel", "45"}, {"userBattleNum", "10000"}});
-    const auto fightARound = [&] {
-        const std::int64_t opens = now_;
-        for (; now_ < opens + 15 * 60; now_ += 120) EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
-        now_ = opens + 15 * 60 - 1;
-        return home(id_);
-    };
-    EXPECT_EQ(fightARound().integer("/myBossTopNum"), 5);
+    now_ = Opens + 120;
+    const int expected = home(id_).integer("/bossTopListJson/0/bossKill");
+    EXPECT_GT(expected, 120'000) << "in two minutes, more than the weak player deals in a fight";
 
-    now_ = Opens + Round;
-    const Reply next = fightARound();
-    EXPECT_EQ(next.integer("/myBossTopNum"), 1);
-    EXPECT_GT(next.integer("/bossTopListJson/1/bossKill"), next.integer("/myBossKill") * 3 / 4);
+    for (now_ = Opens; now_ < Closes; now_ += 120) EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
+    now_ = Opens + 120;
+    EXPECT_LT(home(id_).integer("/bossTopListJson/1/bossKill"), expected / 2);
+    now_ = Closes - 1;
+    const Reply last = home(id_);
+    EXPECT_EQ(last.integer("/myBossTopNum"), 1);
+    EXPECT_GT(last.integer("/bossTopListJson/1/bossKill"), last.integer("/myBossKill") * 3 / 4);
+}
+
+TEST_F(BossTest, AnAccountThatNeverPlayedIsInNobodysListsButItsOwn) {
+    const std::string stranger = newPlayer();
+    fight(stranger, 5'000'000);
+    EXPECT_EQ(home(stranger).integer("/bossTopListJson/0/userId"), std::stoi(stranger));
+
+    rename(id_, "玄德");
+    fight(id_, 100);
+    const Reply seen = home(id_);
+    for (const std::string list : {"/bossTopListJson", "/bossKillVoListJson"}) {
+        ASSERT_GT(seen.size(list), 0);
+        for (int i = 0; i < seen.size(list); ++i) {
+            EXPECT_NE(seen.integer(list + "/" + to_string(i) + "/userId"), std::stoi(stranger)) << list;
+        }
+    }
+    EXPECT_EQ(home(stranger).integer("/myBossKill"), 5'000'000);
 }
 
 TEST_F(BossTest, BoxesOpenAfterTheFightAndUnopenedOnesAreKept) {
