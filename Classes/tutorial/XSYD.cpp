@@ -14,6 +14,7 @@
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
+#include "tutorial/Cover.h"
 
 namespace {
 
@@ -98,15 +99,23 @@ bool XSYD::init() {
         if (touch.phase == TouchPhase::Ended) doNext();
     });
     blockers_ = widget(layout, "Blockers");
-    for (const NodePtr& blocker : blockers_->getChildren()) {
-        // Judged as the finger comes down too: by the time it lifts, the tap area may have brought on the next step.
-        dynamic_cast<Widget&>(*blocker).setTouchListener([this](const Touch& touch) {
-            if (touch.phase == TouchPhase::Began) beganOnRestOfButton_ = isOnRestOfButton(touch.position);
-            if (touch.phase == TouchPhase::Ended && beganOnRestOfButton_ && isOnRestOfButton(touch.position)) doNext();
-        });
-    }
+    for (const NodePtr& blocker : blockers_->getChildren()) addBlocker(&dynamic_cast<Widget&>(*blocker));
     hideStep();
     return true;
+}
+
+Widget* XSYD::addBlocker(Widget* blocker) {
+    // Judged as the finger comes down too: by the time it lifts, the tap area may have brought on the next step.
+    blocker->setTouchListener([this](const Touch& touch) {
+        if (touch.phase == TouchPhase::Began) beganOnRestOfButton_ = isOnRestOfButton(touch.position);
+        if (touch.phase == TouchPhase::Ended && beganOnRestOfButton_ && isOnRestOfButton(touch.position)) doNext();
+    });
+    return blocker;
+}
+
+void XSYD::keepFree(const Rect& area) {
+    freeAreas_.push_back(area);
+    blockAround({}, {});
 }
 
 void XSYD::addItem(YDItem item) {
@@ -146,12 +155,24 @@ void XSYD::hideStep() {
 }
 
 void XSYD::blockAround(Vec2 point, Size gap) {
-    const Vec2 low = point - gap.center();
-    const Vec2 high = point + gap.center();
-    const std::array<Vec2, 4> corners{
-        {{low.x - DesignSize.width, 0}, {high.x, 0}, {0, low.y - DesignSize.height}, {0, high.y}}};
-    for (std::size_t side = 0; side < corners.size(); ++side)
-        blockers_->getChildren()[side]->setPosition(corners[side]);
+    // Well beyond the design's rectangle, for a window of another shape.
+    const Rect area{{-DesignSize.width, -DesignSize.height}, {3 * DesignSize.width, 3 * DesignSize.height}};
+    std::vector<Rect> gaps = freeAreas_;
+    if (gap.width > 0 && gap.height > 0) gaps.push_back({point - gap.center(), gap});
+    const std::vector<Rect> cover = coverAround(area, gaps);
+    while (blockers_->getChildren().size() < cover.size()) {
+        Widget* blocker = addBlocker(blockers_->addChild(create<Layout>()));
+        blocker->setTouchEnabled(true);
+        blocker->setAnchorPoint({0, 0});
+    }
+    for (std::size_t index = 0; const NodePtr& blocker : blockers_->getChildren()) {
+        blocker->setVisible(index < cover.size());
+        if (index < cover.size()) {
+            blocker->setPosition(cover[index].origin);
+            blocker->setContentSize(cover[index].size);
+        }
+        ++index;
+    }
 }
 
 bool XSYD::isOnRestOfButton(Vec2 touch) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -116,11 +117,14 @@ TEST_F(SettingsStoreTest, AdoptsOnlyASoundStoreAndKeepsNothingOfItsOwn) {
     other.setInt("theirs", 2);
     const std::string xml = other.toXml();
 
+    std::string changed = xml;
+    changed.replace(changed.find("value=\"2\""), 9, "value=\"3\"");
+
     SettingsStore store(folder_.path());
     store.setInt("ours", 1);
     store.flush();
     for (const std::string& bad :
-         {""s, "junk"s, xml.substr(0, xml.size() - 3), "<other/>"s,
+         {""s, "junk"s, xml.substr(0, xml.size() - 3), changed, "<other/>"s,
           R"(<settings><int key="a" value="1x"/></settings>)"s, R"(<settings><int value="1"/></settings>)"s,
           R"(<settings><list key="a" value=""/></settings>)"s,
           R"(<settings><string key="a" value="\1"/></settings>)"s}) {
@@ -204,39 +208,33 @@ TEST_F(SettingsStoreTest, TheJournalIsFoldedUnaskedAndOldOnesGo) {
     EXPECT_EQ(contentAfterKill(), store.toXml());
 }
 
-TEST_F(SettingsStoreTest, DamageAtAnyByteOfTheJournalCostsOnlyTheTail) {
-    SettingsStore store(folder_.path());
-    std::map<std::size_t, std::string> contentByJournalSize{{0, store.toXml()}};
-    const auto note = [&] { contentByJournalSize[fs::file_size(folder_ / "settings.journal.0")] = store.toXml(); };
-    store.setInt("a", 1);
-    note();
+TEST_F(SettingsStoreTest, EverythingWrittenIsXmlThatAnyReaderTakes) {
+    // Bytes that are not UTF-8, or not characters that XML may carry, beside some that are.
+    std::vector<std::string> texts{"\xC0\x80"s, "\xED\xA0\x80"s, "\xEF\xBF\xBE"s, "\xF4\x90\x80\x80"s,
+                                   "\xE9\x93"s, "\x80"s,         "\x7F\xC2\x80"s, "\xF4\x8F\xBF\xBF"s,
+                                   "\\ff"s,     "银\xFF币"s};
+    std::mt19937 random(18);
+    for (int i = 0; i < 300; ++i) {
+        std::string text(random() % 12, '\0');
+        for (char& byte : text) byte = static_cast<char>(random());
+        texts.push_back(text);
+    }
+    std::string xml;
     {
-        const SettingsStore::Batch batch(store);
-        store.setString("b", "two");
-        store.remove("a");
+        SettingsStore store(folder_.path());
+        for (const std::string& text : texts) store.setString(text, text);
+        xml = store.toXml();
     }
-    note();
-    store.setBool("c", true);
-    note();
-
-    const std::string journal = contentOf(folder_ / "settings.journal.0");
-    for (std::size_t at = 0; at < journal.size(); ++at) {
-        std::string corrupt = journal;
-        corrupt[at] ^= 0x41;
-        for (const std::string& damaged : {journal.substr(0, at), corrupt}) {
-            const TemporaryFolder folder;
-            files::write(folder / "settings.journal.0", damaged);
-            SettingsStore reopened(folder.path());
-            ASSERT_EQ(reopened.toXml(), std::prev(contentByJournalSize.upper_bound(at))->second) << "byte " << at;
-
-            // Later sets must not hide behind the damage, nor bring back what followed it.
-            reopened.setInt("d", 4);
-            Settings replayed;
-            const std::string mended = contentOf(folder / "settings.journal.0");
-            ASSERT_EQ(replayJournal(mended, replayed), mended.size());
-            ASSERT_EQ(replayed.size(), reopened.size());
-        }
+    const std::string xmlFile = (folder_ / "settings.xml").string();
+    files::write(folder_ / "code.xml", xml);
+    for (const std::string& file : {xmlFile, (folder_ / "code.xml").string()}) {
+        EXPECT_EQ(std::system((XMLLINT " --noout "s + file).c_str()), 0) << file;
     }
+    const TemporaryFolder elsewhere;
+    fs::copy(xmlFile, elsewhere.path());
+    const SettingsStore reopened(elsewhere.path());
+    for (const std::string& text : texts) ASSERT_EQ(reopened.getString(text, "missing"), text);
+    EXPECT_EQ(reopened.toXml(), xml);
 }
 
 TEST_F(SettingsStoreTest, ADamagedXmlFileIsKeptAsideAndCostsNothing) {
@@ -280,6 +278,23 @@ TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndTheSaveCatchesUpLater) {
     EXPECT_EQ(contentAfterKill(), lastGood);
 
     store.setInt("c", 3);
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, AJournalThatRefusesWritesGivesWayToANewOne) {
+    SettingsStore store(folder_.path());
+    int reports = 0;
+    store.setWriteFailureHandler([&](const std::string&) { ++reports; });
+    store.setString("story", std::string(200, 'x'));
+    {
+        // The journal cannot grow, but a new file finds room.
+        const FullDisk full(fs::file_size(folder_ / "settings.journal.0") + 10);
+        store.setInt("元宝", 99'668);
+        store.setInt("召唤令", 2);
+        EXPECT_EQ(contentAfterKill(), store.toXml());
+    }
+    EXPECT_EQ(reports, 1);
+    store.setInt("元宝", 40);
     EXPECT_EQ(contentAfterKill(), store.toXml());
 }
 

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <utility>
 
+#include "tests/server/Crowd.h"
 #include "tests/server/GameClient.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -40,13 +43,23 @@ public:
     std::string post(const std::string& action, const Pairs& values) const {
         return postTo(port_, action, joined(withSignature(values)));
     }
+    int port() const { return port_; }
 
-    /// Gives the wait status.
+    /// Gives the wait status. A process that is still there after ten seconds is killed, and gives -1.
     int stop(int signal) {
         int status = -1;
         if (process_ <= 0) return status;
         kill(process_, signal);
-        waitpid(std::exchange(process_, 0), &status, 0);
+        for (int waited = 0; waitpid(process_, &status, WNOHANG) == 0; ++waited) {
+            if (waited == 10'000) {
+                kill(process_, SIGKILL);
+                waitpid(process_, nullptr, 0);
+                status = -1;
+                break;
+            }
+            usleep(1000);
+        }
+        process_ = 0;
         return status;
     }
 
@@ -100,6 +113,46 @@ TEST(Standalone, SigtermStopsItCleanly) {
     EXPECT_TRUE(Reply(server.post("loginAction", {{"userId", "-1"}})).succeeded());
     EXPECT_EQ(server.stop(SIGTERM), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal"));
+}
+
+TEST(Standalone, SigtermEndsItAtOnceThoughClientsTrickleAndKeepsEveryAcknowledgedWrite) {
+    const TemporaryFolder folder;
+    ServerProcess server(folder);
+    const Crowd crowd(server.port(), {.trickling = 100, .betweenBytes = std::chrono::milliseconds(200)});
+    ASSERT_TRUE(crowd.awaitOpen());
+    std::atomic<int> acknowledged = 0;
+    std::thread player([&] {
+        while (true) {
+            const std::string reply = server.post("loginAction", {{"userId", std::to_string(acknowledged + 1)}});
+            if (reply.empty() || !Reply(reply).succeeded()) break;
+            ++acknowledged;
+        }
+    });
+    for (int waited = 0; acknowledged < 20 && waited < 10'000; ++waited) usleep(1000);
+    EXPECT_GE(acknowledged, 20);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    player.join();
+
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / "server.db").c_str(), &database);
+    const auto cell = [&](const char* sql) {
+        std::string text;
+        sqlite3_exec(
+            database, sql,
+            [](void* into, int, char** row, char**) {
+                *static_cast<std::string*>(into) = row[0];
+                return 0;
+            },
+            &text, nullptr);
+        return text;
+    };
+    EXPECT_EQ(cell("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(cell(("SELECT count(*) FROM players WHERE id <= " + std::to_string(acknowledged)).c_str()),
+              std::to_string(acknowledged));
+    sqlite3_close(database);
 }
 
 }  // namespace

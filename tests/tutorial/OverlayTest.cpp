@@ -267,6 +267,24 @@ TEST_F(Tutorial, AStageThatHadToWaitForStaminaIsStillTheTutorials) {
     EXPECT_NE(screen::findOfType<FB_XSYD>(), nullptr);
 }
 
+TEST_F(Tutorial, AStarChestThatGlowsOpensWhileTheGuidePointsAtTheNextStage) {
+    connectFeatures();
+    stage::clearedKey(0).set(3);
+    for (int stage = 0; stage < 3; ++stage) stage::starsKey(0, stage).set(3);
+    open(scene::Chapters);
+    tapThrough();
+    waitForScene(scene::Stages);
+    screenshot("tutorial/stage-chest");
+
+    tap("Button_95");
+    tapText("确定");
+    EXPECT_EQ(getDaojuCountByNmme(item::Ingots), 200 + 50);
+    EXPECT_TRUE(shows("已领取"));
+    EXPECT_THROW(tap("Button_100"), std::runtime_error) << "the rest of the screen waits for the guide";
+    tapThrough();
+    waitForScene(scene::StageDetail);
+}
+
 TEST_F(Tutorial, TheGemLessonPaysItsGiftWithNoGreenGemToInlay) {
     connectFeatures();
     tutorial::BlacksmithGuideDue.set(true);
