@@ -58,6 +58,10 @@ const Widget* widgetTaking(Vec2 point) {
 /// half the message's frame and a little.
 constexpr float MessageHeight = 0.65F;
 constexpr float MessageHalfHeight = 30;
+/// The talk box, and the lower one that leaves room for a gift popup above it.
+constexpr float TalkBoxHeight = 170;
+constexpr float LowTalkBoxHeight = 140;
+constexpr float TalkBoxPadding = 30;
 /// How far the gift popup's title plaque stands out above its ground.
 constexpr float GiftTitleOverhang = 30;
 
@@ -199,7 +203,13 @@ void XSYD::showTalk(bool onTheLeft, const std::string& who, const std::string& l
     talkPanel_->setVisible(true);
     setShown(talkPanel_, "Button_1_3_0", true);
 
-    auto* text = widget<Text>(talkPanel_, "Text_111");
+    // A gift that the step before gave stays in view, above a lower box.
+    auto* box = widget(talkPanel_, "Image_1");
+    const float boxHeight = giftPopup_ ? LowTalkBoxHeight : TalkBoxHeight;
+    box->setContentSize({box->getContentSize().width, boxHeight});
+    auto* text = widget<Text>(box, "Text_111");
+    text->setContentSize({text->getContentSize().width, boxHeight - TalkBoxPadding});
+    text->setPositionY(boxHeight / 2);
     text->setString(line);
     text->setPositionX(side.textX);
     text->stopAllActions();
