@@ -49,9 +49,9 @@ std::vector<int> rivalLevels(Database& database) {
     return levels;
 }
 
-/// The middle one of the fights of the last day by players of the level, or the lower of the two middle ones; or, before
-/// anyone of that level has fought, what a team of the level is expected to deal. So the rivals follow the players as
-/// they are, from their first fight, and one freak fight does not carry them off.
+/// The middle one of the fights of the last day by players of the level, or the lower of the two middle ones; or,
+/// before anyone of that level has fought, what a team of the level is expected to deal. So the rivals follow the
+/// players as they are, from their first fight, and one freak fight does not carry them off.
 std::int64_t typicalFight(Database& database, int level, std::int64_t now) {
     std::vector<std::int64_t> damages;
     Rows row = database.query(
