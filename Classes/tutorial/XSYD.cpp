@@ -54,6 +54,17 @@ const Widget* widgetTaking(Vec2 point) {
     return nullptr;
 }
 
+/// Where the floating message stands, as a share of the height, and how far below that a gift popup's title keeps:
+/// half the message's frame and a little.
+constexpr float MessageHeight = 0.65F;
+constexpr float MessageHalfHeight = 30;
+/// The talk box, and the lower one that leaves room for a gift popup above it.
+constexpr float TalkBoxHeight = 170;
+constexpr float LowTalkBoxHeight = 140;
+constexpr float TalkBoxPadding = 30;
+/// How far the gift popup's title plaque stands out above its ground.
+constexpr float GiftTitleOverhang = 30;
+
 Action bobbing() {
     return act::forever(act::sequence({act::moveBy(0.3f, {0, 10}), act::moveBy(0.4f, {0, -10}), act::delay(2)}));
 }
@@ -192,7 +203,13 @@ void XSYD::showTalk(bool onTheLeft, const std::string& who, const std::string& l
     talkPanel_->setVisible(true);
     setShown(talkPanel_, "Button_1_3_0", true);
 
-    auto* text = widget<Text>(talkPanel_, "Text_111");
+    // A gift that the step before gave stays in view, above a lower box.
+    auto* box = widget(talkPanel_, "Image_1");
+    const float boxHeight = giftPopup_ ? LowTalkBoxHeight : TalkBoxHeight;
+    box->setContentSize({box->getContentSize().width, boxHeight});
+    auto* text = widget<Text>(box, "Text_111");
+    text->setContentSize({text->getContentSize().width, boxHeight - TalkBoxPadding});
+    text->setPositionY(boxHeight / 2);
     text->setString(line);
     text->setPositionX(side.textX);
     text->stopAllActions();
@@ -264,6 +281,9 @@ void XSYD::reward(std::string_view gives) {
 
 void XSYD::keepGiftPopup(const NodePtr& popup) {
     giftPopup_ = popup.get();
-    // Most gifts come with a floating message, which would cover the title.
-    popup->setPositionY(popup->getPositionY() - 50);
+    // Most gifts come with a floating message, which would cover the title; below the popup a line may be spoken.
+    const Node* ground = widget(popup, "Image_1");
+    const float titleTop = ground->getBoundingBox().top() + GiftTitleOverhang;
+    const float highestTitle = MessageHeight * Director::get().getWinSize().height - MessageHalfHeight;
+    if (titleTop > highestTitle) popup->setPositionY(popup->getPositionY() - (titleTop - highestTitle));
 }

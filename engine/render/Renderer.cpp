@@ -35,10 +35,9 @@ Renderer::Renderer(SDL_Renderer& target) : target_(target) {
 Renderer::~Renderer() = default;
 
 Size Renderer::getPixelSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(&target_, &width, &height);
-    return {width, height};
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(&target_, &viewport);
+    return {viewport.w, viewport.h};
 }
 
 bool Renderer::draw(const Canvas& canvas) {

@@ -20,6 +20,7 @@ public:
     explicit Renderer(SDL_Renderer& target);
     ~Renderer();
 
+    /// The size of the part of the target that SDL's viewport leaves to draw in.
     Size getPixelSize() const;
 
     /// Draws the canvas, unless it is what was drawn last. Returns whether it drew; presenting is the caller's.

@@ -109,7 +109,7 @@ void awardBox(const Call& call, int player, BossRound round) {
 
 void showBoss(Call& call) {
     const int player = caller(call).id;
-    const auto strikes = strikesSoFar(call.database, call.now);
+    const auto strikes = strikesSoFar(call.database, call.now, player);
     const auto standings = standingsOf(strikes);
     const auto own =
         std::find_if(standings.begin(), standings.end(), [&](const Strike& entry) { return entry.player == player; });

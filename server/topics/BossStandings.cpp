@@ -111,7 +111,7 @@ int fightsPerRound(int level) {
     return (BossRound::RunningSeconds - 1) / apart + 1;
 }
 
-std::vector<Strike> strikesSoFar(Database& database, std::int64_t now) {
+std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int viewer) {
     const BossRound round = BossRound::at(now);
     std::vector<Strike> strikes;
     addRivalStrikes(strikes, database, round, now);
@@ -119,8 +119,8 @@ std::vector<Strike> strikesSoFar(Database& database, std::int64_t now) {
     Rows row = database.query(
         "SELECT players.id, name, icon, wins, losses, begun, damage FROM boss_fights JOIN players ON players.id = "
         "player"
-        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL",
-        round.opens(), round.closes());
+        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL AND (is_listed OR player = ?)",
+        round.opens(), round.closes(), viewer);
     while (row.next()) {
         const Player player = playerFrom(row);
         strikes.push_back({row.number(5), player.id, player.name, heroOfHead(player.icon), row.integer(6)});

@@ -151,6 +151,23 @@ TEST_F(BossTest, TheRivalsFollowWhatThePlayersOfTheirLevelDeal) {
     EXPECT_GT(last.integer("/bossTopListJson/1/bossKill"), last.integer("/myBossKill") * 3 / 4);
 }
 
+TEST_F(BossTest, AnAccountThatNeverPlayedIsInNobodysListsButItsOwn) {
+    const std::string stranger = newPlayer();
+    fight(stranger, 5'000'000);
+    EXPECT_EQ(home(stranger).integer("/bossTopListJson/0/userId"), std::stoi(stranger));
+
+    rename(id_, "玄德");
+    fight(id_, 100);
+    const Reply seen = home(id_);
+    for (const std::string list : {"/bossTopListJson", "/bossKillVoListJson"}) {
+        ASSERT_GT(seen.size(list), 0);
+        for (int i = 0; i < seen.size(list); ++i) {
+            EXPECT_NE(seen.integer(list + "/" + to_string(i) + "/userId"), std::stoi(stranger)) << list;
+        }
+    }
+    EXPECT_EQ(home(stranger).integer("/myBossKill"), 5'000'000);
+}
+
 TEST_F(BossTest, BoxesOpenAfterTheFightAndUnopenedOnesAreKept) {
     for (int i = 0; i < 4; ++i) fight(id_, 100);
     EXPECT_TRUE(openBox().refused());
