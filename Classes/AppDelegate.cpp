@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/MainThread.h"
 #include "engine/store/SettingsStore.h"
+#include "framework/LocalLog.h"
 #include "framework/Sound.h"
 #include "framework/ToastLayer.h"
 
@@ -30,10 +31,15 @@ void reportFailedSave(const std::string& /*reason*/) {
     engine::postToMainThread([] { showToast("存档写入失败，请检查磁盘空间"); });
 }
 
+void logDamagedSave(const std::string& note) {
+    writeLog("【存档损坏】" + note);
+}
+
 }  // namespace
 
 engine::ViewAttributes AppDelegate::getViewAttributes() const {
-    return {.title = "Tenzari", .frameSize = DesignSize, .depthBits = 24, .stencilBits = 8};
+    return {
+        .title = "Tenzari", .frameSize = DesignSize, .depthBits = 24, .stencilBits = 8, .surround = "ui/paperBand.png"};
 }
 
 bool AppDelegate::launch() {
@@ -42,6 +48,7 @@ bool AppDelegate::launch() {
     extendSearchPaths();
     engine::loadTheme();
     director.store().setWriteFailureHandler(reportFailedSave);
+    director.store().setDamageHandler(logDamagedSave);
 
     connectFeatures();
     director.replaceScene(create<FirstScene>());

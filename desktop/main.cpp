@@ -2,9 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "desktop/StartFailure.h"
+#include "engine/app/Display.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -22,7 +25,9 @@ int play(const desktop::Options& options) {
     desktop::Host host({programDir, options.dataDir, options.serverUrl, {}, options.downloadUrl});
 
     engine::Application& application = host.getApplication();
-    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen);
+    if (const auto reason = engine::whyNoDisplay()) throw std::runtime_error("cannot reach the display: " + *reason);
+    // A desktop window can take any shape; the game keeps its own inside it.
+    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen, engine::Framing::KeepShape);
     engine::Director::get().audio().openDevice();
     if (!application.launch()) return EXIT_FAILURE;
     window.run(application);
@@ -41,7 +46,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tenzari: %s\n\n%s", error.what(), desktop::Usage);
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tenzari: %s\n", error.what());
-        return EXIT_FAILURE;
+        return desktop::reportStartFailure(error.what());
     }
 }

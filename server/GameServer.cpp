@@ -1,14 +1,10 @@
 #include "server/GameServer.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
 #include <chrono>
-#include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "server/Dispatcher.h"
+#include "server/core/HttpServer.h"
 #include "server/topics/UpdateFiles.h"
 
 namespace server {
@@ -16,23 +12,10 @@ namespace {
 
 constexpr const char* JsonType = "application/json; charset=utf-8";
 constexpr const char* TooLarge = "请求内容过大";
-constexpr std::size_t MaxBodySize = 4 << 20;
+constexpr std::string_view CallPrefix = "/zv/ajax/";
 
-/// An oversized body is read to its end, within reason, because a client that is still sending misses the refusal.
-bool readBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& body) {
-    if (request.is_multipart_form_data()) return false;
-    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return true;
-    std::size_t received = 0;
-    const bool isWhole = reader([&](const char* bytes, std::size_t size) {
-        received += size;
-        if (received <= MaxBodySize) body.append(bytes, size);
-        return received <= 16 * MaxBodySize;
-    });
-    return isWhole && received <= MaxBodySize;
-}
-
-void breakConnection(httplib::Response& response) {
-    response.set_content_provider(1, JsonType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+HttpReply json(std::string body) {
+    return {.type = JsonType, .body = std::move(body)};
 }
 
 Options withDefaults(Options options) {
@@ -46,95 +29,60 @@ Options withDefaults(Options options) {
 
 }  // namespace
 
-/// The HTTP side of the server.
+/// From HTTP to the dispatcher and back.
 class GameServer::Listener {
 public:
-    explicit Listener(Options options) : options_(withDefaults(std::move(options))), dispatcher_(options_) {
-        configure();
-        if (options_.port == 0) {
-            options_.port = http_.bind_to_any_port(options_.bindAddress);
-        } else if (!http_.bind_to_port(options_.bindAddress, options_.port)) {
-            options_.port = -1;
-        }
-        if (options_.port < 0) throw std::runtime_error("cannot listen on that port of " + options_.bindAddress);
-
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
-        // A stop that comes before the loop has begun would be lost.
-        while (!http_.is_running()) std::this_thread::yield();
-    }
-
-    ~Listener() {
-        http_.stop();
-        thread_.join();
-    }
+    explicit Listener(Options options)
+        : options_(withDefaults(std::move(options))),
+          dispatcher_(options_),
+          http_(options_.bindAddress, options_.port, [this](const HttpRequest& request) { return reply(request); }) {}
 
     const Options& options() const { return options_; }
+    int port() const { return http_.port(); }
 
 private:
-    void configure() {
-        // An open connection occupies a thread and holds up a stop, and the game never reuses one.
-        http_.set_keep_alive_max_count(1);
-        http_.set_keep_alive_timeout(2);
-        http_.set_tcp_nodelay(true);
-        // The library's default, SO_REUSEPORT, would let two servers split one port's players between them.
-        http_.set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-
-        // Taking the body through a reader keeps the library from parsing it as a form, which it limits to 8 kB.
-        http_.Post("/zv/ajax/.+",
-                   [this](const httplib::Request& request, httplib::Response& response,
-                          const httplib::ContentReader& reader) { serveCall(request, response, reader); });
-        routeUpdateFile("/zv/version\\.txt", serveVersionFile);
-        routeUpdateFile("/zv/res\\.zip", servePackage);
-        http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            constexpr int UriTooLong = 414;
-            if (response.status == UriTooLong) refuseAsTooLarge(response);
-        });
-    }
-
-    void routeUpdateFile(const char* pattern, void (*serve)(const std::filesystem::path&, httplib::Response&)) {
-        http_.Get(pattern, [this, serve](const httplib::Request& request, httplib::Response& response) {
-            answer({request.path}, response, [&] { serve(options_.dataDir / "updates", response); });
-        });
-    }
-
-    static void refuseAsTooLarge(httplib::Response& response) {
-        response.status = 200;
-        response.set_content(refusalReply(TooLarge), JsonType);
-    }
-
-    void serveCall(const httplib::Request& http, httplib::Response& response, const httplib::ContentReader& reader) {
-        Request request{http.path};
-        if (!readBody(http, reader, request.values)) return refuseAsTooLarge(response);
-        if (const auto mark = http.target.find('?'); request.values.empty() && mark != std::string::npos) {
-            request.values = http.target.substr(mark + 1);
-            request.isInUrl = true;
+    HttpReply reply(const HttpRequest& http) {
+        if (http.isTooLarge) return json(refusalReply(TooLarge));
+        const std::size_t mark = http.target.find('?');
+        Request request{http.target.substr(0, mark)};
+        if (http.method == "POST" && request.path.starts_with(CallPrefix) && request.path.size() > CallPrefix.size()) {
+            // Not read as a form: it gets the refusal of a body too large.
+            if (http.contentType.starts_with("multipart/form-data")) return json(refusalReply(TooLarge));
+            request.values = http.body;
+            if (request.values.empty() && mark != std::string::npos) {
+                request.values = http.target.substr(mark + 1);
+                request.isInUrl = true;
+            }
+            return answer(request, [&] { return json(dispatcher_.reply(request)); });
         }
-        answer(request, response, [&] { response.set_content(dispatcher_.reply(request), JsonType); });
+        const std::filesystem::path updates = options_.dataDir / "updates";
+        if (http.method == "GET" && request.path == "/zv/version.txt") {
+            return answer(request, [&] { return versionFileReply(updates); });
+        }
+        if (http.method == "GET" && request.path == "/zv/res.zip") {
+            return answer(request, [&] { return packageReply(updates); });
+        }
+        return {.status = 404};
     }
 
     /// Runs `serve`, unless the interceptor has other plans.
     template <typename Serve>
-    void answer(const Request& request, httplib::Response& response, const Serve& serve) const {
+    HttpReply answer(const Request& request, const Serve& serve) const {
         const std::optional<Fault> fault = options_.interceptor ? options_.interceptor(request) : std::nullopt;
         if (!fault) return serve();
         switch (fault->kind) {
-            case Fault::Kind::Refuse: return response.set_content(refusalReply(fault->text), JsonType);
-            case Fault::Kind::Answer: return response.set_content(fault->text, JsonType);
-            case Fault::Kind::Drop: return breakConnection(response);
-            case Fault::Kind::LoseReply:
-                serve();
-                response.body.clear();
-                return breakConnection(response);
+            case Fault::Kind::Refuse: return json(refusalReply(fault->text));
+            case Fault::Kind::Answer: return json(fault->text);
+            case Fault::Kind::Drop: break;
+            case Fault::Kind::LoseReply: serve(); break;
         }
+        return {.breaksConnection = true};
     }
 
     Options options_;
     Dispatcher dispatcher_;
-    httplib::Server http_;
-    std::thread thread_;
+    // Last, so that it stops before the dispatcher goes.
+    HttpServer http_;
 };
 
 GameServer::GameServer(Options options) : listener_(std::make_unique<Listener>(std::move(options))) {}
@@ -142,7 +90,7 @@ GameServer::GameServer(Options options) : listener_(std::make_unique<Listener>(s
 GameServer::~GameServer() = default;
 
 int GameServer::port() const {
-    return listener_->options().port;
+    return listener_->port();
 }
 
 std::string GameServer::url() const {

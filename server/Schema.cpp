@@ -101,6 +101,26 @@ constexpr std::array Steps{R"sql(
         earned INTEGER NOT NULL,
         opened INTEGER NOT NULL
     );
+)sql",
+                           R"sql(
+    -- Set by the first summary. Until then an account stays out of the rankings, the arena's draw and the boss's lists:
+    -- a device logs in before it restores a save, and so makes an account that nobody plays.
+    ALTER TABLE players ADD COLUMN is_listed INTEGER NOT NULL DEFAULT 0;
+
+    -- The accounts from before that show any sign of play: a name, a level above the first, some power or prestige,
+    -- or a team.
+    UPDATE players SET is_listed = 1 WHERE name IS NOT NULL
+        OR id IN (SELECT player FROM scores WHERE value > (board = 1))
+        OR id IN (SELECT player FROM arena WHERE line_up IS NOT NULL);
+
+    -- The tallies count listed players alone, by the same shifts as the rankings.
+    DELETE FROM score_counts;
+    INSERT INTO score_counts
+        SELECT board, shift, value >> shift, count(*)
+        FROM scores JOIN players ON id = player,
+            (SELECT 24 AS shift UNION ALL SELECT 16 UNION ALL SELECT 8 UNION ALL SELECT 0)
+        WHERE is_listed
+        GROUP BY board, shift, value >> shift;
 )sql"};
 
 }  // namespace

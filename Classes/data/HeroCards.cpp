@@ -138,6 +138,17 @@ NodePtr Role2::getSmallCard(std::string_view figure) const {
     return card;
 }
 
+void nameSmallCard(Node& card, const Role2& hero) {
+    setShown(&card, "Image_3", true);
+    setText(&card, "Text_name", hero.getName());
+    // The figure stands on the portrait, and needs a ground to be read there; a row of no stars needs none.
+    const Node* figure = widget(&card, "Node_1");
+    const bool showsAFigure = std::ranges::any_of(figure->getChildren(), [](const NodePtr& child) {
+        return child->getChildrenCount() > 0 || child->getContentSize().width > 0;
+    });
+    setShown(&card, "FigureGround", showsAFigure);
+}
+
 NodePtr Role2::getGetShow(std::function<void()> onClose) const {
     NodePtr popup = loadLayout("RoleInfo/Info/Show.csb");
     const BattleData growth = getGrowData();

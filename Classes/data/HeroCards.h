@@ -18,6 +18,9 @@ std::shared_ptr<engine::Node> createBodyByDaoju(const Daoju* hero);
 /// Pops up `hero.getGetShow(onClose)` on the running scene.
 void presentNewHero(const Role2& hero, std::function<void()> onClose);
 
+/// Writes the hero's name on the strip at the foot of his small card, which then shows whatever its figure.
+void nameSmallCard(engine::Node& card, const Role2& hero);
+
 /// A star level, centred on the node's origin: a row of stars, or when compact one star and "x7".
 std::shared_ptr<engine::Node> getHeloLevelSatrString(int stars, bool compact);
 

@@ -19,11 +19,7 @@ void setStatTexts(Node* root, const std::string& namePrefix, const BattleData& s
 NodePtr createRosterCard(const Role2& hero, const std::string& key) {
     NodePtr card = hero.getSmallCard(key);
     card->setTag(hero.getObjectID());
-    Node* figure = widget(card, "Node_1");
-    if (figure->getChildrenCount() == 0 || (key == herofilter::Stars && hero.getStar() == 0)) {
-        setShown(card, "Image_3", true);
-        figure->addChild(create<Text>(hero.getName(), 18.F, font::Plain))->setTextColor(themeColor("cream"));
-    }
+    nameSmallCard(*card, hero);
     return card;
 }
 

@@ -22,7 +22,7 @@ constexpr float RowHeight = 120;
 constexpr float IconHeightInRow = 66;
 /// Half a row peeping out shows that the list scrolls.
 constexpr float MostRowsInView = 3.5F;
-constexpr Size GroundMargin{60, 70};
+constexpr Size GroundMargin{60, 40};
 constexpr Size GloomMargin{250, 290};
 
 void addRows(ListView& list, const Icons& icons) {

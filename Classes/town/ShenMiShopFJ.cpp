@@ -1,6 +1,7 @@
 // The mystery shop's page for decomposing (分解) heroes.
 #include <algorithm>
 
+#include "data/HeroCards.h"
 #include "data/HeroDecomposition.h"
 #include "data/RoleTool.h"
 #include "items/CIcon.h"
@@ -93,6 +94,7 @@ void ShenMiShop::showSelection() {
     area->removeAllChildren();
     for (const Role2* hero : selection_) {
         const NodePtr card = hero->getSmallCard(herofilter::Stars);
+        nameSmallCard(*card, *hero);
         card->setScale(1.1f);
         card->setPosition(placeOfCard(area->getChildrenCount()));
         card->setTag(hero->getObjectID());

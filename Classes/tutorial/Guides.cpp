@@ -81,6 +81,10 @@ void XSYD::Part_FBMX(const std::string& sceneName, Node& screen) {
         }));
     } else if (sceneName == scene::Stages) {
         addItem(click({190 + 135 * nextStage, 260}, "选择关卡").thenOpen(scene::StageDetail));
+        // A star chest leads nowhere, so the guide leaves the player free to open one that glows.
+        for (const NodePtr& chest : widget(&screen, "LoadingBar_3")->getChildren()) {
+            keepFree(widget(chest.get(), "Button_95")->getWorldBounds());
+        }
     } else if (sceneName == scene::StageDetail) {
         const auto start = [&detail = dynamic_cast<GQDesc&>(screen)] {
             detail.doStart([] { runningScene()->addChild(create<FB_XSYD>()); });

@@ -14,6 +14,7 @@
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
+#include "tutorial/Cover.h"
 
 namespace {
 
@@ -53,6 +54,17 @@ const Widget* widgetTaking(Vec2 point) {
     return nullptr;
 }
 
+/// Where the floating message stands, as a share of the height, and how far below that a gift popup's title keeps:
+/// half the message's frame and a little.
+constexpr float MessageHeight = 0.65F;
+constexpr float MessageHalfHeight = 30;
+/// The talk box, and the lower one that leaves room for a gift popup above it.
+constexpr float TalkBoxHeight = 170;
+constexpr float LowTalkBoxHeight = 140;
+constexpr float TalkBoxPadding = 30;
+/// How far the gift popup's title plaque stands out above its ground.
+constexpr float GiftTitleOverhang = 30;
+
 Action bobbing() {
     return act::forever(act::sequence({act::moveBy(0.3f, {0, 10}), act::moveBy(0.4f, {0, -10}), act::delay(2)}));
 }
@@ -87,15 +99,23 @@ bool XSYD::init() {
         if (touch.phase == TouchPhase::Ended) doNext();
     });
     blockers_ = widget(layout, "Blockers");
-    for (const NodePtr& blocker : blockers_->getChildren()) {
-        // Judged as the finger comes down too: by the time it lifts, the tap area may have brought on the next step.
-        dynamic_cast<Widget&>(*blocker).setTouchListener([this](const Touch& touch) {
-            if (touch.phase == TouchPhase::Began) beganOnRestOfButton_ = isOnRestOfButton(touch.position);
-            if (touch.phase == TouchPhase::Ended && beganOnRestOfButton_ && isOnRestOfButton(touch.position)) doNext();
-        });
-    }
+    for (const NodePtr& blocker : blockers_->getChildren()) addBlocker(&dynamic_cast<Widget&>(*blocker));
     hideStep();
     return true;
+}
+
+Widget* XSYD::addBlocker(Widget* blocker) {
+    // Judged as the finger comes down too: by the time it lifts, the tap area may have brought on the next step.
+    blocker->setTouchListener([this](const Touch& touch) {
+        if (touch.phase == TouchPhase::Began) beganOnRestOfButton_ = isOnRestOfButton(touch.position);
+        if (touch.phase == TouchPhase::Ended && beganOnRestOfButton_ && isOnRestOfButton(touch.position)) doNext();
+    });
+    return blocker;
+}
+
+void XSYD::keepFree(const Rect& area) {
+    freeAreas_.push_back(area);
+    blockAround({}, {});
 }
 
 void XSYD::addItem(YDItem item) {
@@ -135,12 +155,24 @@ void XSYD::hideStep() {
 }
 
 void XSYD::blockAround(Vec2 point, Size gap) {
-    const Vec2 low = point - gap.center();
-    const Vec2 high = point + gap.center();
-    const std::array<Vec2, 4> corners{
-        {{low.x - DesignSize.width, 0}, {high.x, 0}, {0, low.y - DesignSize.height}, {0, high.y}}};
-    for (std::size_t side = 0; side < corners.size(); ++side)
-        blockers_->getChildren()[side]->setPosition(corners[side]);
+    // Well beyond the design's rectangle, for a window of another shape.
+    const Rect area{{-DesignSize.width, -DesignSize.height}, {3 * DesignSize.width, 3 * DesignSize.height}};
+    std::vector<Rect> gaps = freeAreas_;
+    if (gap.width > 0 && gap.height > 0) gaps.push_back({point - gap.center(), gap});
+    const std::vector<Rect> cover = coverAround(area, gaps);
+    while (blockers_->getChildren().size() < cover.size()) {
+        Widget* blocker = addBlocker(blockers_->addChild(create<Layout>()));
+        blocker->setTouchEnabled(true);
+        blocker->setAnchorPoint({0, 0});
+    }
+    for (std::size_t index = 0; const NodePtr& blocker : blockers_->getChildren()) {
+        blocker->setVisible(index < cover.size());
+        if (index < cover.size()) {
+            blocker->setPosition(cover[index].origin);
+            blocker->setContentSize(cover[index].size);
+        }
+        ++index;
+    }
 }
 
 bool XSYD::isOnRestOfButton(Vec2 touch) {
@@ -171,7 +203,13 @@ void XSYD::showTalk(bool onTheLeft, const std::string& who, const std::string& l
     talkPanel_->setVisible(true);
     setShown(talkPanel_, "Button_1_3_0", true);
 
-    auto* text = widget<Text>(talkPanel_, "Text_111");
+    // A gift that the step before gave stays in view, above a lower box.
+    auto* box = widget(talkPanel_, "Image_1");
+    const float boxHeight = giftPopup_ ? LowTalkBoxHeight : TalkBoxHeight;
+    box->setContentSize({box->getContentSize().width, boxHeight});
+    auto* text = widget<Text>(box, "Text_111");
+    text->setContentSize({text->getContentSize().width, boxHeight - TalkBoxPadding});
+    text->setPositionY(boxHeight / 2);
     text->setString(line);
     text->setPositionX(side.textX);
     text->stopAllActions();
@@ -243,6 +281,9 @@ void XSYD::reward(std::string_view gives) {
 
 void XSYD::keepGiftPopup(const NodePtr& popup) {
     giftPopup_ = popup.get();
-    // Most gifts come with a floating message, which would cover the title.
-    popup->setPositionY(popup->getPositionY() - 50);
+    // Most gifts come with a floating message, which would cover the title; below the popup a line may be spoken.
+    const Node* ground = widget(popup, "Image_1");
+    const float titleTop = ground->getBoundingBox().top() + GiftTitleOverhang;
+    const float highestTitle = MessageHeight * Director::get().getWinSize().height - MessageHalfHeight;
+    if (titleTop > highestTitle) popup->setPositionY(popup->getPositionY() - (titleTop - highestTitle));
 }

@@ -34,6 +34,10 @@ public:
     /// callback may remove the overlay; what it stores is written together with the next step's gift.
     void doNext();
 
+    /// Lets touches through to that part of the screen for as long as the overlay lives: for what the player may use at
+    /// any step without leaving the guide's way.
+    void keepFree(const Rect& area);
+
     /// Replaces the queue by what the tutorial's flags call for on that screen (Dispatcher.cpp).
     void initScene(const std::string& sceneName, Node& screen);
 
@@ -63,8 +67,9 @@ private:
     bool init() override;
     void hideStep();
     void skip();
-    /// Keeps touches from all of the screen but a gap of that size around the point.
+    /// Keeps touches from all of the screen but a gap of that size around the point, and the areas kept free.
     void blockAround(Vec2 point, Size gap);
+    Widget* addBlocker(Widget* blocker);
     /// Whether a touch there misses the prompt's tap area, yet lies on the button that the hand points at.
     bool isOnRestOfButton(Vec2 touch);
     /// Whether the save marks the step of that id as done.
@@ -100,6 +105,7 @@ private:
     NodeRef<> giftPopup_;
 
     Node* blockers_ = nullptr;
+    std::vector<Rect> freeAreas_;
     Node* hand_ = nullptr;
     Node* circle_ = nullptr;
     Node* spotlight_ = nullptr;

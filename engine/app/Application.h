@@ -18,6 +18,8 @@ struct ViewAttributes {
     int alphaBits = 8;
     int depthBits = 0;
     int stencilBits = 0;
+    /// A picture tiled around the design area when a window of another shape keeps the design's shape.
+    std::string surround;
 };
 
 class Application {

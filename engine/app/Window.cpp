@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/Surround.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/scene/Director.h"
@@ -53,7 +54,8 @@ void typeKey(const SDL_Keysym& key, TextField& field) {
 }  // namespace
 
 struct Window::State {
-    explicit State(Kind kind) : video(kind) {}
+    State(Kind kind, Framing chosenFraming, const std::string& surroundPicture)
+        : video(kind), framing(chosenFraming), surround(surroundPicture) {}
 
     VideoSystem video;
     SdlPtr<SDL_Window> window;
@@ -61,9 +63,15 @@ struct Window::State {
     std::unique_ptr<Renderer> renderer;
     Canvas canvas;
     bool minimized = false;
+    Framing framing;
+    Surround surround;
+    /// The size that the window had when it last had the design's shape, or that it was last asked to take.
+    Size settledSize;
+    bool awaitsSnap = false;
 };
 
-Window::Window(const ViewAttributes& attributes, Kind kind) : state_(std::make_unique<State>(kind)) {
+Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
+    : state_(std::make_unique<State>(kind, framing, attributes.surround)) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
@@ -80,6 +88,7 @@ Window::Window(const ViewAttributes& attributes, Kind kind) : state_(std::make_u
     // Without OpenGL, SDL draws in software: slower and rougher, but playable.
     if (!open(SDL_WINDOW_OPENGL) && !open(0)) failTo("open a window");
     SDL_SetWindowMinimumSize(state_->window.get(), width / 2, height / 2);
+    state_->settledSize = {width, height};
     state_->target.reset(SDL_CreateRenderer(state_->window.get(), -1, 0));
     if (!state_->target) failTo("draw in the window");
     if (kind == Kind::OnScreen) SDL_RenderSetVSync(state_->target.get(), 1);
@@ -116,20 +125,24 @@ void Window::present() {
     SDL_RenderPresent(state_->target.get());
 }
 
-/// Where the design canvas meets the window: the kept frame is copied over the window's viewport.
-void Window::showFrame() {
-    const Size pixels = state_->renderer->getPixelSize();
-    state_->renderer->showFrame({{}, pixels});
+bool Window::drawFrame() {
+    const Letterbox pixels(state_->framing, Director::get().getWinSize(), state_->renderer->getPixelSize());
+    Director::get().draw(state_->canvas, pixels.getArea().size);
+    return state_->renderer->draw(state_->canvas);
 }
 
-bool Window::drawFrame() {
-    Director::get().draw(state_->canvas, state_->renderer->getPixelSize());
-    return state_->renderer->draw(state_->canvas);
+/// Where the design canvas meets the window: the kept frame goes into the letterbox, and the band around it.
+void Window::showFrame() {
+    const Size design = Director::get().getWinSize();
+    const Letterbox pixels(state_->framing, design, state_->renderer->getPixelSize());
+    state_->renderer->showFrame(pixels.getArea());
+    state_->surround.draw(*state_->target, pixels, design);
 }
 
 Bitmap Window::capture() {
     drawFrame();
-    return state_->renderer->readPixels();
+    showFrame();
+    return state_->renderer->readShown();
 }
 
 void Window::handle(const SDL_Event& event, Application& application) {
@@ -142,6 +155,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
             break;
         case SDL_WINDOWEVENT: {
             state_->renderer->invalidate();
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED) keepShape();
             const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
             if (std::exchange(state_->minimized, minimized) == minimized) break;
             input.touchCancelled();
@@ -178,22 +192,44 @@ void Window::followTextField() {
     const TextField* field = Director::get().input().getFocus();
     if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (!field) return SDL_StopTextInput();
-    const Vec2 topLeft = toDesign(0, 0);
-    const Vec2 pixel = toDesign(1, 1) - topLeft;
+    const Letterbox box = inWindowUnits();
     const Rect bounds = field->getWorldBounds();
-    const SDL_Rect area{static_cast<int>(bounds.left() / pixel.x),
-                        static_cast<int>((bounds.top() - topLeft.y) / pixel.y),
-                        static_cast<int>(bounds.size.width / pixel.x), static_cast<int>(-bounds.size.height / pixel.y)};
+    const Vec2 topLeft = box.toWindow({bounds.left(), bounds.top()});
+    const Vec2 bottomRight = box.toWindow({bounds.right(), bounds.bottom()});
+    const SDL_Rect area{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                        static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
 }
 
-Vec2 Window::toDesign(int x, int y) const {
+/// A window that the user resizes by hand takes the design's shape again; a maximised or full-screen one keeps the
+/// screen's, and shows a band. A size that the window manager gives in answer to ours stands, or the two could argue.
+void Window::keepShape() {
+    if (state_->framing != Framing::KeepShape) return;
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(state_->window.get(), &width, &height);
-    const Size design = Director::get().getWinSize();
-    return {design.width * x / width, design.height * (height - y) / height};
+    const Size now{width, height};
+    const Uint32 flags = SDL_GetWindowFlags(state_->window.get());
+    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) || std::exchange(state_->awaitsSnap, false)) return;
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(state_->window.get()), &room) != 0) room = {};
+    const Size snapped = snapToShape(Director::get().getWinSize(), state_->settledSize, now, {room.w, room.h});
+    state_->settledSize = snapped;
+    if (std::abs(snapped.width - now.width) <= 1 && std::abs(snapped.height - now.height) <= 1) return;
+    state_->awaitsSnap = true;
+    SDL_SetWindowSize(state_->window.get(), static_cast<int>(snapped.width), static_cast<int>(snapped.height));
+}
+
+Letterbox Window::inWindowUnits() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(state_->window.get(), &width, &height);
+    return {state_->framing, Director::get().getWinSize(), {width, height}};
+}
+
+Vec2 Window::toDesign(int x, int y) const {
+    return inWindowUnits().toDesign({x, y});
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/Letterbox.h"
 #include "engine/render/Bitmap.h"
 
 union SDL_Event;
@@ -19,7 +20,7 @@ public:
     };
 
     /// Throws std::runtime_error when the machine cannot give one.
-    Window(const ViewAttributes& attributes, Kind kind);
+    Window(const ViewAttributes& attributes, Kind kind, Framing framing = Framing::Stretch);
     ~Window();
 
     /// Runs frames at 60 a second and feeds them input, until the window is closed or the director ends.
@@ -38,6 +39,8 @@ private:
     void followTextField();
     bool drawFrame();
     void showFrame();
+    void keepShape();
+    Letterbox inWindowUnits() const;
     Vec2 toDesign(int x, int y) const;
 
     std::unique_ptr<State> state_;

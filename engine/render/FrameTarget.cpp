@@ -297,20 +297,34 @@ void FrameTarget::show(const Rect& viewport) {
                      upsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+Bitmap FrameTarget::readShown() {
+    SDL_SetRenderTarget(&target_, nullptr);
+    int width = 1;
+    int height = 1;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    return readTarget(width, height);
+}
+
 Bitmap FrameTarget::read() {
-    Bitmap bitmap(std::max(size_.width, 1), std::max(size_.height, 1));
-    if (!frame_) return bitmap;
+    if (!frame_) return {1, 1};
     SDL_SetRenderTarget(&target_, frame_.get());
-    const SDL_Rect all{0, 0, bitmap.width, bitmap.height};
-    SDL_RenderReadPixels(&target_, &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                         bitmap.width * static_cast<int>(sizeof(Color)));
-    for (Color& pixel : bitmap.pixels) pixel.a = 255;
+    Bitmap bitmap = readTarget(size_.width, size_.height);
     if (upsideDown_) {
         for (int row = 0; row < bitmap.height / 2; ++row) {
             std::swap_ranges(&bitmap.at(0, row), &bitmap.at(0, row) + bitmap.width,
                              &bitmap.at(0, bitmap.height - 1 - row));
         }
     }
+    return bitmap;
+}
+
+/// The pixels of what SDL draws into now.
+Bitmap FrameTarget::readTarget(int width, int height) {
+    Bitmap bitmap(std::max(width, 1), std::max(height, 1));
+    const SDL_Rect all{0, 0, bitmap.width, bitmap.height};
+    SDL_RenderReadPixels(&target_, &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         bitmap.width * static_cast<int>(sizeof(Color)));
+    for (Color& pixel : bitmap.pixels) pixel.a = 255;
     return bitmap;
 }
 

@@ -41,6 +41,8 @@ public:
     /// Copies the kept frame over `viewport`, in the window's pixels from its top left corner.
     void show(const Rect& viewport);
     Bitmap read();
+    /// The window's pixels, after `show`.
+    Bitmap readShown();
 
     /// What has been drawn since the start, in areas of the whole frame.
     struct Stats {
@@ -69,6 +71,7 @@ private:
     void drawRect(const PixelRect& rect, std::size_t first, std::size_t end, bool copyBackdrop);
     SDL_Rect inTarget(const PixelRect& rect) const;
     bool coversWhole(std::size_t quad, const PixelRect& rect) const;
+    Bitmap readTarget(int width, int height);
     void submit(const Ink& ink, Blend blend, bool opaque);
     void count(const PixelRect& area, bool blended);
 

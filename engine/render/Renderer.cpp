@@ -47,7 +47,7 @@ bool Renderer::draw(const Canvas& canvas) {
     ++frameNumber_;
     inks_.clear();
     for (const Canvas::Batch& batch : canvas.getBatches()) inks_.push_back(inkFor(batch));
-    const Size pixels = getPixelSize();
+    const Size pixels = canvas.getPixelSize();
     const bool drew = frame_.draw(canvas, inks_, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
     retired_.clear();
     releaseIdleTextures();

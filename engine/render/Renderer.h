@@ -21,9 +21,11 @@ public:
     explicit Renderer(SDL_Renderer& target);
     ~Renderer();
 
+    /// The size of the window, or of the surface, in pixels.
     Size getPixelSize() const;
 
-    /// Draws into the kept frame what the canvas changes in it. Returns whether anything did change.
+    /// Draws into the kept frame, of the canvas's size, what the canvas changes in it. Returns whether anything did
+    /// change.
     bool draw(const Canvas& canvas);
     /// Copies the kept frame into the window, over `viewport` in its pixels; presenting is the caller's.
     void showFrame(const Rect& viewport) { frame_.show(viewport); }
@@ -36,6 +38,8 @@ public:
 
     /// The kept frame.
     Bitmap readPixels() { return frame_.read(); }
+    /// The whole window as it was last shown into, before it is presented.
+    Bitmap readShown() { return frame_.readShown(); }
 
 private:
     struct Upload;

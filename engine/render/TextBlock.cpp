@@ -3,6 +3,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
+#include "engine/render/LineBreaks.h"
 
 namespace engine {
 namespace {
@@ -20,41 +21,6 @@ float lineHeight(const TextStyle& style) {
 /// Room around the lines for outline, shadow and strokes that overhang.
 float margin(const TextStyle& style) {
     return std::ceil(2 + style.outlineWidth + std::max(std::abs(style.shadowOffset.x), std::abs(style.shadowOffset.y)));
-}
-
-/// Chinese breaks anywhere, except that closing marks stay with what they follow and opening ones with what they open.
-bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view Closing = U"，。！？；：、）】》”’…,.!?;:)]%";
-    constexpr std::u32string_view Opening = U"（【《“‘([";
-    const auto isWordCharacter = [](char32_t c) { return c > U' ' && c < 0x80 && c != U','; };
-    return Closing.find(after) == Closing.npos && Opening.find(before) == Opening.npos &&
-           !(isWordCharacter(before) && isWordCharacter(after));
-}
-
-/// Takes the next line off the front of `rest`.
-TextLine takeLine(std::u32string_view& rest, Font& font, const TextStyle& style) {
-    std::size_t length = 0;
-    float width = 0;
-    std::size_t breakLength = 0;
-    float breakWidth = 0;
-    for (; length < rest.size() && rest[length] != U'\n'; ++length) {
-        if (length > 0 && mayBreakBetween(rest[length - 1], rest[length])) {
-            breakLength = length;
-            breakWidth = width;
-        }
-        const float advance = font.getAdvance(rest[length]) * style.fontSize;
-        if (style.wrapWidth > 0 && length > 0 && width + advance > style.wrapWidth + 0.01f) {
-            if (breakLength > 0) {
-                length = breakLength;
-                width = breakWidth;
-            }
-            break;
-        }
-        width += advance;
-    }
-    TextLine line{std::u32string(rest.substr(0, length)), width};
-    rest.remove_prefix(length < rest.size() && rest[length] == U'\n' ? length + 1 : length);
-    return line;
 }
 
 void paint(Bitmap& bitmap, const Font::Glyph& glyph, int penX, int penY, Color color) {
@@ -139,8 +105,10 @@ void TextBlock::layOut() {
     if (!text_.empty()) {
         const std::shared_ptr<Font> font = Font::get(style_.font);
         const std::u32string characters = utf8::decode(text_);
-        for (std::u32string_view rest = characters; !rest.empty();) {
-            width = std::max(width, lines_.emplace_back(takeLine(rest, *font, style_)).width);
+        const auto advance = [&](char32_t character) { return font->getAdvance(character) * style_.fontSize; };
+        for (const LineSpan& line : breakLines(characters, style_.wrapWidth, advance)) {
+            lines_.push_back({characters.substr(line.begin, line.end - line.begin), line.width});
+            width = std::max(width, line.width);
         }
     }
     size_ = {std::ceil(width), lineHeight(style_) * static_cast<float>(lines_.size())};

@@ -36,7 +36,7 @@ public:
     Input& input() { return *input_; }
     Scheduler& scheduler() { return *scheduler_; }
 
-    /// The design size. It is stretched over the whole window, whatever that measures.
+    /// The design size. The window shows it stretched over its whole area, or as large as it fits in its own shape.
     Size getWinSize() const { return designSize_; }
     void setDesignSize(Size size) { designSize_ = size; }
 

@@ -80,6 +80,57 @@ void applyChange(FieldReader& fields, Settings& settings) {
     }
 }
 
+bool skip(std::string_view& bytes, std::size_t size) {
+    if (bytes.size() < size) return false;
+    bytes.remove_prefix(size);
+    return true;
+}
+
+bool skipText(std::string_view& bytes) {
+    std::uint32_t size = 0;
+    if (bytes.size() < sizeof size) return false;
+    std::memcpy(&size, bytes.data(), sizeof size);
+    return skip(bytes, sizeof size + std::size_t{size});
+}
+
+/// Whether some bytes are changes as a record holds them. Bytes that checksum right by chance, in the middle of
+/// others, seldom pass this as well.
+bool isWellFormed(std::string_view changes) {
+    if (changes.empty()) return false;
+    while (!changes.empty()) {
+        const auto change = static_cast<Change>(changes.front());
+        changes.remove_prefix(1);
+        const bool hasEmptyKey = changes.starts_with(std::string_view("\0\0\0\0", 4));
+        if (!skipText(changes)) return false;
+        bool isSound = false;
+        switch (change) {
+            case Change::SetBool:
+                isSound = !changes.empty() && static_cast<unsigned char>(changes.front()) <= 1 && skip(changes, 1);
+                break;
+            case Change::SetInt: isSound = skip(changes, sizeof(int)); break;
+            case Change::SetFloat: isSound = skip(changes, sizeof(float)); break;
+            case Change::SetDouble: isSound = skip(changes, sizeof(double)); break;
+            case Change::SetString:
+            case Change::SetData: isSound = skipText(changes); break;
+            case Change::Remove: isSound = true; break;
+            case Change::Clear: isSound = hasEmptyKey; break;
+        }
+        if (!isSound) return false;
+    }
+    return true;
+}
+
+/// The size of the sound record that starts at a place in a journal, or 0.
+std::size_t soundRecordAt(std::string_view journal, std::size_t at) {
+    Header header{};
+    if (journal.size() - at < sizeof header) return 0;
+    std::memcpy(&header, journal.data() + at, sizeof header);
+    if (journal.size() - at - sizeof header < header.size) return 0;
+    const std::string_view record = journal.substr(at, sizeof header + header.size);
+    if (!isWellFormed(record.substr(sizeof header)) || checksumOf(record) != header.checksum) return 0;
+    return record.size();
+}
+
 }  // namespace
 
 void JournalRecord::addSet(std::string_view key, const SettingValue& value) {
@@ -114,16 +165,20 @@ void JournalRecord::reset() {
     bytes_.resize(sizeof(Header));
 }
 
-std::size_t replayJournal(std::string_view journal, Settings& settings) {
-    std::size_t sound = 0;
-    while (true) {
-        const auto header = FieldReader(journal.substr(sound)).fixed<Header>();
-        const std::size_t size = sizeof header + header.size;
-        const std::string_view record = journal.substr(sound, size);
-        if (record.size() != size || checksumOf(record) != header.checksum) return sound;
-        for (FieldReader fields(record.substr(sizeof header)); !fields.atEnd();) applyChange(fields, settings);
-        sound += size;
+std::vector<JournalGap> replayJournal(std::string_view journal, Settings& settings) {
+    std::vector<JournalGap> gaps;
+    for (std::size_t at = 0; at < journal.size();) {
+        if (const std::size_t size = soundRecordAt(journal, at)) {
+            FieldReader fields(journal.substr(at + sizeof(Header), size - sizeof(Header)));
+            while (!fields.atEnd()) applyChange(fields, settings);
+            at += size;
+            continue;
+        }
+        if (gaps.empty() || gaps.back().offset + gaps.back().size != at) gaps.push_back({.offset = at});
+        ++gaps.back().size;
+        ++at;
     }
+    return gaps;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/Settings.h"
 
@@ -27,7 +28,14 @@ private:
     std::string bytes_;
 };
 
-/// Applies a journal's records up to the first damaged one, and returns how many bytes were sound.
-std::size_t replayJournal(std::string_view journal, Settings& settings);
+/// A stretch of a journal that holds no sound record.
+struct JournalGap {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+
+/// Applies each sound record of a journal in turn. After damage, reading goes on at the next place where a record
+/// whose checksum holds begins. Gives the stretches that could not be read, in order.
+std::vector<JournalGap> replayJournal(std::string_view journal, Settings& settings);
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/store/SettingsFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -21,6 +23,11 @@ constexpr const char* XmlName = "settings.xml";
 constexpr const char* PreviousXmlName = "settings.previous.xml";
 constexpr const char* UnfinishedXmlName = "settings.xml.part";
 constexpr std::string_view JournalPrefix = "settings.journal.";
+constexpr std::string_view AsideInfix = ".damaged-";
+constexpr const char* UnfinishedSuffix = ".part";
+
+/// Copies of damaged files kept of each kind, so that damage again and again cannot fill the folder.
+constexpr std::size_t KeptCopies = 5;
 
 constexpr std::chrono::milliseconds SyncInterval{500};
 
@@ -40,14 +47,52 @@ std::string contentOf(const fs::path& file) {
     return std::move(content).str();
 }
 
+/// For reads whose failure only means that there is nothing to find.
+template <typename Reads>
+void attemptQuietly(const Reads& reads) {
+    try {
+        reads();
+    } catch (const std::system_error&) {
+    }
+}
+
+bool isOutOfRoom(std::error_code error) {
+    const std::error_condition condition = error.default_error_condition();
+    return condition == std::errc::no_space_on_device || condition == std::errc::file_too_large ||
+           condition == std::error_condition(EDQUOT, std::generic_category());
+}
+
+unsigned numberAfter(std::string_view text, std::string_view prefix) {
+    unsigned number = 0;
+    if (text.starts_with(prefix)) std::from_chars(text.data() + prefix.size(), text.data() + text.size(), number);
+    return number;
+}
+
+/// Where a copy kept aside stands among the others of its kind: journals by number, then copies by number.
+struct CopyOrder {
+    std::string kind;
+    unsigned journal = 0;
+    unsigned copy = 0;
+};
+
+std::optional<CopyOrder> copyOrder(const std::string& name) {
+    const std::size_t infix = name.rfind(AsideInfix);
+    if (infix == std::string::npos) return std::nullopt;
+    const std::string original = name.substr(0, infix);
+    const unsigned copy = numberAfter(std::string_view(name).substr(infix), AsideInfix);
+    if (original.starts_with(JournalPrefix)) return CopyOrder{"journal", numberAfter(original, JournalPrefix), copy};
+    return CopyOrder{original, 0, copy};
+}
+
 }  // namespace
 
 template <typename Writes>
-bool SettingsFiles::attempt(const Writes& writes) {
+bool SettingsFiles::attempt(const Writes& writes, std::error_code* code) {
     try {
         writes();
         return true;
     } catch (const std::system_error& error) {
+        if (code) *code = error.code();
         const std::lock_guard lock(mutex_);
         failure_ = error.what();
         hasFailure_ = true;
@@ -85,10 +130,25 @@ fs::path SettingsFiles::journalPath(unsigned number) const {
 SettingsSnapshot SettingsFiles::loadSnapshot() {
     for (const fs::path& file : {xmlPath(), folder_ / PreviousXmlName}) {
         if (!isPresent(file)) continue;
-        if (auto snapshot = readSettingsXml(contentOf(file))) return std::move(*snapshot);
-        keepAside(file, "cannot be read");
+        std::string fault;
+        auto snapshot = readSettingsXml(contentOf(file), &fault);
+        // Without a checksum, only the folder can tell a damaged journal number.
+        if (snapshot && !snapshot->isChecksummed && !isFollowedByItsJournal(snapshot->journal)) {
+            snapshot.reset();
+            fault = "it names a journal that is not there";
+        }
+        if (snapshot) return std::move(*snapshot);
+        keepAside(file, fault);
     }
     return {};
+}
+
+/// A fold makes its journal before it writes the snapshot that names it, and removes only older ones.
+bool SettingsFiles::isFollowedByItsJournal(unsigned number) const {
+    if (isPresent(journalPath(number))) return true;
+    bool hasJournals = false;
+    attemptQuietly([&] { forEachJournal([&](unsigned) { hasJournals = true; }); });
+    return !hasJournals;
 }
 
 void SettingsFiles::replayJournals(unsigned first) {
@@ -96,17 +156,16 @@ void SettingsFiles::replayJournals(unsigned first) {
     for (unsigned number = first; isPresent(journalPath(number)); ++number) {
         const std::string journal = contentOf(journalPath(number));
         journalNumber_ = number;
-        replayedSize_ = replayJournal(journal, settings_);
-        bytesSinceFold_ += replayedSize_;
-        if (replayedSize_ != journal.size()) {
-            logWarning("%s: dropped a damaged tail of %zu bytes", journalPath(number).c_str(),
-                       journal.size() - replayedSize_);
-        }
+        journalSize_ = journal.size();
+        journalRefused_ = false;
+        const std::vector<JournalGap> gaps = replayJournal(journal, settings_);
+        if (!gaps.empty()) mendJournal(number, journal, gaps);
+        bytesSinceFold_ += journalSize_;
     }
     // Left in place, such a journal would one day be taken for the sequel of the present one.
     attempt([this] {
         forEachJournal([this](unsigned number) {
-            if (number > journalNumber_) keepAside(journalPath(number), "follows a snapshot that is lost");
+            if (number > journalNumber_) keepAside(journalPath(number), "it follows a snapshot that is lost");
         });
     });
 }
@@ -121,12 +180,87 @@ void SettingsFiles::forEachJournal(const std::function<void(unsigned)>& visit) c
     }
 }
 
-void SettingsFiles::keepAside(const fs::path& file, const char* reason) {
-    const auto asideName = [&](int number) { return file.string() + ".damaged-" + std::to_string(number); };
-    int number = 1;
-    while (isPresent(asideName(number))) ++number;
-    logWarning("%s %s; keeping it as %s", file.c_str(), reason, asideName(number).c_str());
-    attempt([&] { fs::rename(file, asideName(number)); });
+/// Keeps a copy of the journal as it is, then writes it anew with only its sound records, so that nothing appended
+/// later can be taken for part of the damage.
+void SettingsFiles::mendJournal(unsigned number, const std::string& journal, const std::vector<JournalGap>& gaps) {
+    const fs::path file = journalPath(number);
+    std::string sound;
+    std::string lost;
+    std::size_t from = 0;
+    for (const JournalGap& gap : gaps) {
+        sound.append(journal, from, gap.offset - from);
+        from = gap.offset + gap.size;
+        lost += (lost.empty() ? "" : ", ") + std::to_string(gap.size) + " bytes at " + std::to_string(gap.offset);
+    }
+    sound.append(journal, from);
+
+    const fs::path copy = asideName(file);
+    const bool isCopied = attempt([&] {
+        fs::copy_file(file, copy);
+        dropOldCopies(copy);
+    });
+    noteDamage(
+        file.filename().string() + ": the changes in " + lost + " could not be read and are lost; " +
+        (isCopied ? "the journal as it was is kept as " + copy.filename().string() : "the journal is left as it was"));
+    // Unless a copy stands, the damaged bytes stay where they are and later changes go to a new journal.
+    journalRefused_ = !isCopied || !attempt([&] {
+        const fs::path unfinished = file.string() + UnfinishedSuffix;
+        {
+            OutputFile mended(unfinished);
+            mended.append(sound);
+            mended.sync();
+        }
+        fs::rename(unfinished, file);
+        syncFolder(folder_);
+    });
+    if (!journalRefused_) journalSize_ = sound.size();
+}
+
+fs::path SettingsFiles::asideName(const fs::path& file) const {
+    unsigned last = 0;
+    attemptQuietly([&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with(file.filename().string() + std::string(AsideInfix))) {
+                last = std::max(last, copyOrder(name)->copy);
+            }
+        }
+    });
+    return file.string() + std::string(AsideInfix) + std::to_string(last + 1);
+}
+
+void SettingsFiles::keepAside(const fs::path& file, const std::string& reason) {
+    const fs::path aside = asideName(file);
+    const bool isKept = attempt([&] {
+        fs::rename(file, aside);
+        dropOldCopies(aside);
+    });
+    noteDamage(file.filename().string() + " cannot be used (" + reason + "); " +
+               (isKept ? "it is kept as " + aside.filename().string() : "it could not be moved aside"));
+}
+
+void SettingsFiles::dropOldCopies(const fs::path& kept) const {
+    const std::string kind = copyOrder(kept.filename())->kind;
+    std::vector<std::pair<CopyOrder, fs::path>> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+        const auto order = copyOrder(entry.path().filename());
+        if (order && order->kind == kind) copies.emplace_back(*order, entry.path());
+    }
+    if (copies.size() <= KeptCopies) return;
+    std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.journal, a.first.copy) > std::tie(b.first.journal, b.first.copy);
+    });
+    for (std::size_t i = KeptCopies; i < copies.size(); ++i) {
+        std::error_code error;
+        fs::remove(copies[i].second, error);
+    }
+}
+
+void SettingsFiles::noteDamage(const std::string& note) {
+    logWarning("%s", note.c_str());
+    const std::lock_guard lock(mutex_);
+    damage_.push_back(note);
+    hasDamage_ = true;
 }
 
 void SettingsFiles::openJournal(unsigned number, std::size_t keptSize) {
@@ -136,12 +270,44 @@ void SettingsFiles::openJournal(unsigned number, std::size_t keptSize) {
     journal_ = std::move(journal);
 }
 
+void SettingsFiles::openNextJournal() {
+    if (journalRefused_) {
+        openJournal(journalNumber_ + 1, 0);
+    } else {
+        openJournal(journalNumber_, journalSize_);
+    }
+    journalRefused_ = false;
+}
+
+/// After a failed write. A journal that refuses writes is left behind; one on a full disk is tried again later.
+void SettingsFiles::closeJournal(bool movesOn) {
+    journalRefused_ = journalRefused_ || movesOn;
+    if (!journal_) return;
+    journalSize_ = journal_->size();
+    // Half a record would later read as damage. The journal may refuse this too.
+    std::error_code ignored;
+    fs::resize_file(journalPath(journalNumber_), journalSize_, ignored);
+    const std::lock_guard lock(mutex_);
+    journal_.reset();
+}
+
 bool SettingsFiles::append(std::string_view record) {
-    const bool appended = attempt([&] {
-        if (!journal_) openJournal(journalNumber_, replayedSize_);
+    const auto write = [&] {
+        if (!journal_) openNextJournal();
         journal_->append(record);
-    });
-    if (!appended) return false;
+    };
+    // A journal that refuses writes ends nothing while the folder takes a new one. A full disk takes neither, and a
+    // new file for each set would only fill the folder.
+    std::error_code error;
+    bool appended = attempt(write, &error);
+    if (!appended && !isOutOfRoom(error)) {
+        closeJournal(true);
+        appended = attempt(write, &error);
+    }
+    if (!appended) {
+        closeJournal(!isOutOfRoom(error));
+        return false;
+    }
 
     needsSync_ = true;
     bytesSinceFold_ += record.size();
@@ -163,7 +329,7 @@ void SettingsFiles::startFold() {
     std::shared_ptr<OutputFile> finished;
     const bool rotated = attempt([&] {
         // Even an empty journal must exist, or the next one would not be reached from the previous snapshot.
-        if (!journal_) openJournal(journalNumber_, replayedSize_);
+        if (!journal_) openNextJournal();
         finished = journal_;
         openJournal(journalNumber_ + 1, 0);
     });
@@ -182,13 +348,29 @@ void SettingsFiles::writeSnapshot(const SettingsSnapshot& snapshot) {
     OutputFile file(folder_ / UnfinishedXmlName);
     file.append(writeSettingsXml(snapshot.settings, snapshot.journal));
     file.sync();
-    if (isPresent(xmlPath())) fs::rename(xmlPath(), folder_ / PreviousXmlName);
+    // Only a file that still reads as sound may become the one to fall back on.
+    const bool hadXml = isPresent(xmlPath());
+    std::string fault;
+    const std::optional<unsigned> rotatedJournal =
+        hadXml ? journalOfSoundSettingsXml(contentOf(xmlPath()), &fault) : std::nullopt;
+    if (rotatedJournal) {
+        fs::rename(xmlPath(), folder_ / PreviousXmlName);
+    } else if (hadXml) {
+        keepAside(xmlPath(), fault);
+    }
     fs::rename(folder_ / UnfinishedXmlName, xmlPath());
-    const unsigned oldestNeeded = std::exchange(snapshotJournal_, snapshot.journal);
+    // The journals from the one that the previous file names on are needed, whatever this store took it for.
+    const unsigned oldestNeeded = rotatedJournal.value_or(snapshotJournal_);
+    snapshotJournal_ = snapshot.journal;
     syncFolder(folder_);
 
+    // When the previous file stays, so does every journal that it may need.
+    if (hadXml && !rotatedJournal) return;
     forEachJournal([&](unsigned number) {
-        if (number < oldestNeeded) fs::remove(journalPath(number));
+        std::error_code error;
+        if (number < oldestNeeded && !fs::remove(journalPath(number), error) && error) {
+            logWarning("%s cannot be removed: %s", journalPath(number).c_str(), error.message().c_str());
+        }
     });
 }
 
@@ -200,6 +382,7 @@ void SettingsFiles::syncUntilClosed() {
         if (!needsSync_.exchange(false)) continue;
         const std::shared_ptr<OutputFile> journal = journal_;
         lock.unlock();
+        if (!journal) continue;
 
         attempt([&] {
             journal->sync();
@@ -207,6 +390,13 @@ void SettingsFiles::syncUntilClosed() {
             listed = journal;
         });
     }
+}
+
+std::vector<std::string> SettingsFiles::takeDamage() {
+    if (!hasDamage_) return {};
+    const std::lock_guard lock(mutex_);
+    hasDamage_ = false;
+    return std::exchange(damage_, {});
 }
 
 std::optional<std::string> SettingsFiles::takeFailure() {

@@ -12,8 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
+#include <vector>
 
+#include "engine/store/JournalRecord.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsXml.h"
 
@@ -36,6 +39,8 @@ public:
 
     /// Why a write has failed since the last call, if one has.
     std::optional<std::string> takeFailure();
+    /// What each file found damaged since the last call was, and what it cost.
+    std::vector<std::string> takeDamage();
 
     std::filesystem::path xmlPath() const;
 
@@ -44,22 +49,32 @@ private:
     SettingsSnapshot loadSnapshot();
     void replayJournals(unsigned first);
     void forEachJournal(const std::function<void(unsigned number)>& visit) const;
-    void keepAside(const std::filesystem::path& file, const char* reason);
+    bool isFollowedByItsJournal(unsigned number) const;
+    void mendJournal(unsigned number, const std::string& journal, const std::vector<JournalGap>& gaps);
+    std::filesystem::path asideName(const std::filesystem::path& file) const;
+    void keepAside(const std::filesystem::path& file, const std::string& reason);
+    void dropOldCopies(const std::filesystem::path& kept) const;
+    void noteDamage(const std::string& note);
 
     void openJournal(unsigned number, std::size_t keptSize);
+    void openNextJournal();
+    void closeJournal(bool movesOn);
     void startFold();
     void writeSnapshot(const SettingsSnapshot& snapshot);
     void syncUntilClosed();
 
     /// Runs some writes, and notes the reason if one fails.
     template <typename Writes>
-    bool attempt(const Writes& writes);
+    bool attempt(const Writes& writes, std::error_code* error = nullptr);
 
     const std::filesystem::path folder_;
     Settings& settings_;
 
     unsigned journalNumber_ = 0;
-    std::size_t replayedSize_ = 0;
+    /// The sound bytes of that journal while it is not open.
+    std::size_t journalSize_ = 0;
+    /// That journal has refused a write for a reason other than room, so the next record goes to a new journal.
+    bool journalRefused_ = false;
     std::size_t bytesSinceFold_ = 0;
 
     std::future<void> folding_;
@@ -68,9 +83,11 @@ private:
 
     std::atomic<bool> needsSync_ = false;
     std::atomic<bool> hasFailure_ = false;
+    std::atomic<bool> hasDamage_ = false;
     std::mutex mutex_;  // Guards the members below, except for the owner's reads of `journal_`.
     std::shared_ptr<OutputFile> journal_;
     std::string failure_;
+    std::vector<std::string> damage_;
     bool closing_ = false;
     std::condition_variable closed_;
     std::thread syncer_;

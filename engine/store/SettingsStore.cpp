@@ -11,11 +11,12 @@ namespace engine {
 
 SettingsStore::SettingsStore(std::filesystem::path folder)
     : files_(std::make_unique<SettingsFiles>(std::move(folder), settings_)) {
-    reportFailure();
+    report();
 }
 
 SettingsStore::~SettingsStore() {
     failureHandler_ = nullptr;
+    damageHandler_ = nullptr;
     flush();
 }
 
@@ -109,22 +110,31 @@ void SettingsStore::replaceAll(Settings settings) {
 void SettingsStore::commit() {
     if (openBatches_ > 0 || unwritten_.isEmpty()) return;
     if (files_->append(unwritten_.seal())) unwritten_.reset();
-    reportFailure();
+    report();
 }
 
 void SettingsStore::flush() {
     commit();
     if (openBatches_ > 0 || !unwritten_.isEmpty()) return;
     files_->fold();
-    reportFailure();
+    report();
 }
 
 void SettingsStore::setWriteFailureHandler(std::function<void(const std::string&)> handler) {
     failureHandler_ = std::move(handler);
-    reportFailure();
+    report();
 }
 
-void SettingsStore::reportFailure() {
+void SettingsStore::setDamageHandler(std::function<void(const std::string&)> handler) {
+    damageHandler_ = std::move(handler);
+    report();
+}
+
+void SettingsStore::report() {
+    for (std::string& note : files_->takeDamage()) damage_.push_back(std::move(note));
+    if (damageHandler_) {
+        for (const std::string& note : std::exchange(damage_, {})) damageHandler_(note);
+    }
     if (!firstFailure_) {
         firstFailure_ = files_->takeFailure();
         if (!firstFailure_) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/store/JournalRecord.h"
 #include "engine/store/Settings.h"
@@ -75,6 +76,10 @@ public:
     /// memory, and writes what it owes as soon as the disk takes it.
     void setWriteFailureHandler(std::function<void(const std::string& reason)> handler);
 
+    /// The handler hears of each damaged file that the store comes upon, and of what that cost, from within a later
+    /// call or this one; of those found while loading, too.
+    void setDamageHandler(std::function<void(const std::string& note)> handler);
+
 private:
     template <typename Value>
     const Value* find(std::string_view key) const;
@@ -82,7 +87,7 @@ private:
     void set(std::string_view key, SettingValue value);
     void replaceAll(Settings settings);
     void commit();
-    void reportFailure();
+    void report();
 
     Settings settings_;
     std::unique_ptr<SettingsFiles> files_;
@@ -91,6 +96,8 @@ private:
 
     std::optional<std::string> firstFailure_;
     std::function<void(const std::string&)> failureHandler_;
+    std::vector<std::string> damage_;
+    std::function<void(const std::string&)> damageHandler_;
 };
 
 }  // namespace engine

@@ -66,6 +66,7 @@ void saveSummary(Call& call) {
     const auto level = call.values.findInteger("userLevel", 0, MaxLevel);
     const auto power = call.values.findInteger("userBattleNum", 0);
     if (!id || !level || !power || !findPlayer(call.database, *id)) return;
+    listPlayer(call.database, *id);
     setScore(call.database, *id, Board::Level, *level);
     setScore(call.database, *id, Board::Power, *power);
 }

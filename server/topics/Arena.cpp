@@ -39,7 +39,8 @@ void writeOpponent(Call& call, const Player& player, int level, std::string_view
 int drawOpponent(const Call& call, int player, int level) {
     std::vector<int> people;
     Rows row = call.database.query(
-        "SELECT player FROM arena WHERE line_up IS NOT NULL AND level BETWEEN ? AND ? AND player != ?",
+        "SELECT player FROM arena JOIN players ON id = player"
+        " WHERE line_up IS NOT NULL AND level BETWEEN ? AND ? AND player != ? AND is_listed",
         level - LevelReach, level + LevelReach, player);
     while (row.next()) people.push_back(row.integer(0));
     const std::size_t share = call.randomBelow(people.size() + 1);
@@ -50,6 +51,7 @@ int drawOpponent(const Call& call, int player, int level) {
 bool noteResult(const Call& call, int player, int opponent, bool won) {
     const auto lineUp = parseUploadedLineUp(call.values.decoded("user5tigerListJson"));
     if (!lineUp) Values::refuse("user5tigerListJson");
+    if (!lineUp->empty()) listPlayer(call.database, player);
     const std::string result =
         std::to_string(call.values.integer("seq")) + (won ? " beat " : " lost to ") + std::to_string(opponent);
     // Fighting with nobody leaves the earlier line-up standing.

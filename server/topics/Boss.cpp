@@ -14,8 +14,6 @@
 namespace server {
 namespace {
 
-/// From the start of a fight, so that abandoning one gains nothing.
-constexpr int CooldownSeconds = 120;
 /// The game counts the cooldown down on its own clock, which may run a little ahead.
 constexpr int CooldownGraceSeconds = 3;
 constexpr int CooldownPrice = 10;
@@ -39,7 +37,7 @@ int prestigeFor(int damage) {
 int cooldownLeft(const Call& call, int player) {
     const auto lastBegun =
         call.database.number("SELECT max(begun) FROM boss_fights WHERE player = ? AND begun <= ?", player, call.now);
-    return lastBegun ? static_cast<int>(std::max<std::int64_t>(*lastBegun + CooldownSeconds - call.now, 0)) : 0;
+    return lastBegun ? static_cast<int>(std::max<std::int64_t>(*lastBegun + BossCooldownSeconds - call.now, 0)) : 0;
 }
 
 /// A player's boxes in the present round. Those left unopened in earlier rounds count as earned in this one.
@@ -111,7 +109,7 @@ void awardBox(const Call& call, int player, BossRound round) {
 
 void showBoss(Call& call) {
     const int player = caller(call).id;
-    const auto strikes = strikesSoFar(call.database, call.now, scoreOf(call.database, player, Board::Level));
+    const auto strikes = strikesSoFar(call.database, call.now, player);
     const auto standings = standingsOf(strikes);
     const auto own =
         std::find_if(standings.begin(), standings.end(), [&](const Strike& entry) { return entry.player == player; });

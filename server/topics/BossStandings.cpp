@@ -1,6 +1,7 @@
 #include "server/topics/BossStandings.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 
@@ -9,6 +10,7 @@
 #include "server/topics/Accounts.h"
 #include "server/topics/BossRound.h"
 #include "server/topics/ComputerPlayers.h"
+#include "server/topics/Rankings.h"
 
 namespace server {
 namespace {
@@ -16,44 +18,109 @@ namespace {
 constexpr int RivalCount = 4;
 /// The rivals strike in turn. Their blows are light and frequent, because the game replays none until it has 21.
 constexpr int SecondsBetweenRivalStrikes = 5;
+/// What a rival deals in a round, in percent of what a player of its level deals who fights at every cooldown. Each
+/// rival is ahead of the one before, which spreads them over a ladder to climb; none is out of such a player's reach.
+constexpr std::array<int, RivalCount> RivalEfforts{45, 60, 75, 88};
+/// How far back the players' fights count towards the rivals'.
+constexpr int FightsRememberedSeconds = 24 * 60 * 60;
+/// From the end of one fight to the start of the next, a player needs a moment to tap.
+constexpr int SecondsBetweenFights = 5;
 
-/// A real fight deals about a thirtieth of the square of the heroes' attack (docs/balance.md), since a stronger team
-/// also lasts longer. At 100 percent, fifteen strikes make one such fight.
-int strikeDamage(std::int64_t attack, int percent) {
-    return static_cast<int>(std::min<std::int64_t>(attack * attack / 30 / 15 * percent / 100, MaxInt));
+/// A player's fight against the boss with the team expected at each level, casting nothing, measured in the game
+/// (docs/balance.md). The last stretch goes on beyond its end.
+constexpr std::array<BossFight, 8> Fights{{
+    {1, 2'600, 37},
+    {10, 20'000, 42},
+    {19, 79'000, 59},
+    {27, 182'000, 79},
+    {36, 340'000, 95},
+    {45, 565'000, 106},
+    {52, 990'000, 138},
+    {60, 2'390'000, 212},
+}};
+
+/// The first levels on the server's board, the highest first, so that its best players meet rivals of their own level.
+std::vector<int> rivalLevels(Database& database) {
+    std::vector<int> levels;
+    Rows row = database.query("SELECT value FROM scores WHERE board = ? ORDER BY value DESC LIMIT ?",
+                              static_cast<int>(Board::Level), RivalCount);
+    while (row.next()) levels.push_back(std::clamp(row.integer(0), 1, MaxLevel));
+    if (levels.empty()) levels.push_back(1);
+    return levels;
 }
 
-/// The same round always plays out alike, so nothing needs storing.
-void addRivalStrikes(std::vector<Strike>& strikes, BossRound round, std::int64_t now, int level) {
-    std::vector<Opponent> rivals;
+/// The middle one of the fights of the last day by players of the level, or the lower of the two middle ones; or,
+/// before anyone of that level has fought, what a team of the level is expected to deal. So the rivals follow the
+/// players as they are, from their first fight, and one freak fight does not carry them off.
+std::int64_t typicalFight(Database& database, int level, std::int64_t now) {
+    std::vector<std::int64_t> damages;
+    Rows row = database.query(
+        "SELECT damage FROM boss_fights JOIN scores ON scores.player = boss_fights.player AND scores.board = ?"
+        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun <= ? ORDER BY damage",
+        static_cast<int>(Board::Level), level, now - FightsRememberedSeconds, now);
+    while (row.next()) damages.push_back(row.number(0));
+    return damages.empty() ? bossFightAt(level).damage : damages[(damages.size() - 1) / 2];
+}
+
+/// Everyone who asks at the same moment sees the same, and nothing needs storing.
+void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound round, std::int64_t now) {
+    const std::vector<int> levels = rivalLevels(database);
+    struct Rival {
+        Opponent opponent;
+        /// Of one strike, on average.
+        std::int64_t damage;
+    };
+    std::vector<Rival> rivals;
+    constexpr int StrikesOfEachPerRound = BossRound::RunningSeconds / SecondsBetweenRivalStrikes / RivalCount;
     for (int i = 0; i < RivalCount; ++i) {
-        rivals.push_back(computerPlayer(level, static_cast<int>((round.number * 3 + i) % ComputerTeamCount)));
+        // The strongest rival stands at the best player's level.
+        const int level = levels[(RivalCount - 1 - i) % levels.size()];
+        const std::int64_t perRound =
+            fightsPerRound(level) * typicalFight(database, level, now) * RivalEfforts[i] / 100;
+        rivals.push_back({computerPlayer(level, static_cast<int>((round.number * 3 + i) % ComputerTeamCount)),
+                          perRound / StrikesOfEachPerRound});
     }
     std::minstd_rand random(static_cast<std::uint32_t>(round.number));
     const std::int64_t until = std::min(now, round.closes() - 1);
     int turn = 0;
     for (std::int64_t second = round.opens(); second <= until; second += SecondsBetweenRivalStrikes, ++turn) {
-        const Opponent& rival = rivals[turn % RivalCount];
-        const Unit& leader = rival.lineUp.front();
-        // Each rival hits harder than the one before, which spreads them over a ladder to climb.
-        const int percent = (turn % RivalCount + 1) * static_cast<int>(30 + random() % 40);
-        strikes.push_back(
-            {second, rival.player.id, rival.player.name, leader.heroId, strikeDamage(leader.attack, percent)});
+        const Rival& rival = rivals[turn % RivalCount];
+        // From 80 to 120 percent of its usual blow.
+        const std::int64_t damage = rival.damage * static_cast<std::int64_t>(80 + random() % 41) / 100;
+        strikes.push_back({second, rival.opponent.player.id, rival.opponent.player.name,
+                           rival.opponent.lineUp.front().heroId,
+                           static_cast<int>(std::min<std::int64_t>(damage, MaxInt))});
     }
 }
 
 }  // namespace
 
-std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int level) {
+BossFight bossFightAt(int level) {
+    std::size_t next = 1;
+    while (next + 1 < Fights.size() && Fights[next].level < level) ++next;
+    const BossFight& from = Fights[next - 1];
+    const BossFight& to = Fights[next];
+    const auto along = [&](std::int64_t low, std::int64_t high) {
+        return low + (high - low) * (level - from.level) / (to.level - from.level);
+    };
+    return {level, along(from.damage, to.damage), static_cast<int>(along(from.seconds, to.seconds))};
+}
+
+int fightsPerRound(int level) {
+    const int apart = std::max(BossCooldownSeconds, bossFightAt(level).seconds + SecondsBetweenFights);
+    return (BossRound::RunningSeconds - 1) / apart + 1;
+}
+
+std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int viewer) {
     const BossRound round = BossRound::at(now);
     std::vector<Strike> strikes;
-    addRivalStrikes(strikes, round, now, level);
+    addRivalStrikes(strikes, database, round, now);
 
     Rows row = database.query(
         "SELECT players.id, name, icon, wins, losses, begun, damage FROM boss_fights JOIN players ON players.id = "
         "player"
-        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL",
-        round.opens(), round.closes());
+        " WHERE begun >= ? AND begun < ? AND damage IS NOT NULL AND (is_listed OR player = ?)",
+        round.opens(), round.closes(), viewer);
     while (row.next()) {
         const Player player = playerFrom(row);
         strikes.push_back({row.number(5), player.id, player.name, heroOfHead(player.icon), row.integer(6)});

@@ -18,9 +18,24 @@ struct Strike {
     int damage;
 };
 
+/// From the start of one fight to the start of the next, so that abandoning one gains nothing.
+constexpr int BossCooldownSeconds = 120;
+
+/// A player's fight against the boss: what a team of the level deals and how long it lasts, casting nothing.
+struct BossFight {
+    int level;
+    std::int64_t damage;
+    int seconds;
+};
+BossFight bossFightAt(int level);
+/// How many fights a player of the level begins in a round who begins one whenever he can.
+int fightsPerRound(int level);
+
 /// The strikes of the round that `now` lies in, oldest first: the people's fights, and those of the computer's teams.
-/// The teams are of the given level, so that each player has rivals within reach.
-std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int level);
+/// Every asker sees the same: the teams are of the levels of the server's best players, and each deals less in a round
+/// than a player of its level who fights at every cooldown.
+/// Of the people, only those who are listed (Rankings.h) count, and the viewer.
+std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int viewer);
 
 /// One entry to a player, with all their damage, the greatest first.
 std::vector<Strike> standingsOf(const std::vector<Strike>& strikes);

@@ -7,6 +7,7 @@
 #include "server/core/PlainText.h"
 #include "server/topics/Accounts.h"
 #include "server/topics/ComputerPlayers.h"
+#include "server/topics/Rankings.h"
 
 namespace server {
 namespace {
@@ -46,6 +47,7 @@ void renamePlayer(Call& call) {
     if (ownerOf(call.database, name).value_or(player.id) != player.id) throw Refusal("这个名字已经有人用了");
 
     call.database.run("UPDATE players SET name = ?, icon = ? WHERE id = ?", name, icon, player.id);
+    listPlayer(call.database, player.id);
     call.data.add("userName", name);
 }
 

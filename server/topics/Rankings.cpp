@@ -60,10 +60,24 @@ int scoreOf(Database& database, int player, Board board) {
     return static_cast<int>(findScore(database, player, board).value_or(0));
 }
 
+bool isListed(Database& database, int player) {
+    return database.number("SELECT is_listed FROM players WHERE id = ?", player).value_or(0) != 0;
+}
+
+void listPlayer(Database& database, int player) {
+    if (database.run("UPDATE players SET is_listed = 1 WHERE id = ? AND NOT is_listed", player) == 0) return;
+    Rows score = database.query("SELECT board, value FROM scores WHERE player = ?", player);
+    while (score.next()) {
+        for (const int shift : Shifts)
+            tally(database, static_cast<Board>(score.integer(0)), shift, score.integer(1), +1);
+    }
+}
+
 void setScore(Database& database, int player, Board board, int value) {
     const auto before = findScore(database, player, board);
     if (before == value) return;
     database.run("REPLACE INTO scores (player, board, value) VALUES (?, ?, ?)", player, static_cast<int>(board), value);
+    if (!isListed(database, player)) return;
     for (const int shift : Shifts) {
         if (before && *before >> shift == value >> shift) continue;
         if (before) tally(database, board, shift, static_cast<int>(*before), -1);
@@ -77,7 +91,7 @@ void addPrestige(Database& database, int player, int prestige) {
 }
 
 /// The asker comes first among equals, so that their row in the list bears the rank that they are told. Somebody
-/// without an account sees the list, and has rank 0.
+/// without an account sees the list, and has rank 0. Of the others, only those who are listed count.
 void showRanking(Call& call, Board board) {
     const int id = call.values.integer("userId");
     const auto asker = findPlayer(call.database, id);
@@ -88,7 +102,7 @@ void showRanking(Call& call, Board board) {
     call.data.add("mySortNum", rank).addObject("userJson", writeAsker).addArray("userTopListJson", [&] {
         Rows other = call.database.query(
             "SELECT id, name, icon, wins, losses, value FROM scores JOIN players ON id = player"
-            " WHERE board = ? AND player != ? ORDER BY value DESC, player",
+            " WHERE board = ? AND player != ? AND is_listed ORDER BY value DESC, player",
             static_cast<int>(board), id);
         for (int place = 1; place <= ListLength; ++place) {
             if (place == rank) {

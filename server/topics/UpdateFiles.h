@@ -3,16 +3,14 @@
 
 #include <filesystem>
 
-namespace httplib {
-struct Response;
-}
+#include "server/core/HttpServer.h"
 
 namespace server {
 
-/// Serves "version.txt" from the folder. Without one, the version on offer is lower than any that is installed.
-void serveVersionFile(const std::filesystem::path& folder, httplib::Response& response);
+/// "version.txt" from the folder. Without one, the version on offer is lower than any that is installed.
+HttpReply versionFileReply(const std::filesystem::path& folder);
 
-/// Serves "res.zip" from the folder.
-void servePackage(const std::filesystem::path& folder, httplib::Response& response);
+/// "res.zip" from the folder, or a 404.
+HttpReply packageReply(const std::filesystem::path& folder);
 
 }  // namespace server

@@ -3,14 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/BUFFTool.h"
 #include "data/DevelopmentTable.h"
 #include "data/SkillTool.h"
+#include "data/Stage.h"
 #include "data/UserData.h"
 #include "engine/anim/ArmatureData.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "framework/Navigation.h"
 #include "framework/Table.h"
@@ -45,7 +48,15 @@ TEST_F(Content, EveryItemIsUniqueAndCanBeShown) {
             EXPECT_THAT(GiveTool::getGiveFileByKey(item->getName()), Not(IsEmpty())) << "WJ_GiveSet has no row for it";
         }
         if (const auto* equipment = item->as<Daoju_Equip>()) {
-            checkFile(engine::format("RoleInfo/icon_kuang%d.png", equipment->getEquipLevel()));
+            // The equipment screens frame a piece by its level, a list of rewards by its quality: the two must agree.
+            for (const std::string picture : {"RoleInfo/icon_kuang", "RoleInfo/wupin"}) {
+                const auto byLevel = engine::files::read(picture + std::to_string(equipment->getEquipLevel()) + ".png");
+                ASSERT_TRUE(byLevel) << picture;
+                if (!item->as<Daoju_ShenBing>()) {
+                    EXPECT_EQ(byLevel, engine::files::read(picture + std::to_string(item->getLabel()) + ".png"))
+                        << picture;
+                }
+            }
             EXPECT_GT(equipment->getGrow().getSorce(), 0) << "it has no stats";
         }
         if (item->getType() == itemtype::Gem) {
@@ -143,6 +154,42 @@ TEST_F(Content, ChaptersCountTheirStagesAndTheTutorialIsAffordable) {
     int stamina = 0;
     for (const int stage : {0, 1, 2, 3}) stamina += table<campaign::Stage>(chapters.at(0).stageTable).at(stage).stamina;
     EXPECT_LE(stamina, 30) << "a new player has no more";
+}
+
+/// A stage shows only those who fight it, and a hero who fights it speaks while he stands on the field: a taunt before
+/// the wave that brings him, not before one that he is not in. An enemy who is no player's hero fights wherever he
+/// speaks. A hero of the player's side, who is in none of the waves, may speak anywhere.
+TEST_F(Content, WhoeverFightsAStageSpeaksOnlyInTheWavesWhereHeStands) {
+    const auto before = [](const std::string& text, char separator) { return text.substr(0, text.find(separator)); };
+    const auto unitName = [&](const std::string& unit) { return before(unit, ':'); };
+    for (const campaign::Chapter& chapter : campaign::chapters()) {
+        for (const campaign::Stage& stage : table<campaign::Stage>(chapter.stageTable)) {
+            const std::vector<stage::EnemyWave>& waves = table<stage::EnemyWave>(stage.waveTable);
+            std::set<std::string> fighters;
+            for (const stage::EnemyWave& wave : waves) {
+                for (const std::string& unit : wave.roles) fighters.insert(unitName(unit));
+            }
+            for (const std::string& shown : splitByString(stage.enemyIcons, ",")) {
+                EXPECT_TRUE(fighters.contains(shown))
+                    << stage.name << " shows " << shown << ", who is in none of its waves";
+            }
+            for (std::size_t number = 0; number < waves.size(); ++number) {
+                const stage::EnemyWave& wave = waves[number];
+                std::set<std::string> standing;
+                for (const std::string& unit : wave.roles) standing.insert(unitName(unit));
+                for (const std::string& talk : {wave.startTalk, wave.winTalk, wave.loseTalk}) {
+                    for (const std::string& line : splitByString(talk, "/")) {
+                        const std::string speaker = before(before(line, ':'), '-');
+                        const auto* hero = findDaoju<Daoju_Role>(speaker);
+                        const bool isEnemy = hero && (hero->getType() == "敌人" || hero->getType() == "首领");
+                        if (!fighters.contains(speaker) && !isEnemy) continue;
+                        EXPECT_TRUE(standing.contains(speaker))
+                            << stage.name << " (" << stage.waveTable << "), wave " << number + 1 << ": " << line;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

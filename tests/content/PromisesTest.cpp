@@ -95,6 +95,23 @@ int countOf(const std::vector<GiveInfo>& lines, const std::string& name) {
     return count;
 }
 
+// The size of the starter set, as docs/adding.md ("The starter set") and README.md promise it. These numbers hold
+// content, not rules: to ship more, change them here together with those promises.
+const std::map<std::string, int> HeroesOfEachKingdom = {{"魏", 8}, {"蜀", 8}, {"吴", 8}, {"群", 8}};
+const std::vector<int> StagesOfEachChapter = {8, 8, 8, 8, 8, 8};
+const std::vector<int> FloorsOfEachTower = {15, 15, 15};
+constexpr int MoneyTreeLevels = 5;
+constexpr int ExplorationAreas = 4;
+constexpr int PlayerLevels = 60;
+
+/// Compares a count of the shipped tables with its promise, and says so when they differ.
+void expectPromise(std::size_t count, std::size_t promised, const std::string& what) {
+    EXPECT_EQ(count, promised) << "the starter set promises " << promised << " " << what << ". This holds the size "
+                               << "of the content, not a rule: to ship another, change the number at the top of "
+                               << "tests/content/PromisesTest.cpp together with the promise in docs/adding.md "
+                               << "(\"The starter set\") and README.md";
+}
+
 TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
     std::map<std::string, int> byKingdom;
     std::set<std::string> skills;
@@ -108,7 +125,10 @@ TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
         ++byKingdom[hero.getGuo()];
         EXPECT_TRUE(skills.insert(hero.getSkills()).second) << "another hero has the skill " << hero.getSkills();
     }
-    EXPECT_EQ(byKingdom, (std::map<std::string, int>{{"魏", 8}, {"蜀", 8}, {"吴", 8}, {"群", 8}}));
+    for (const auto& [kingdom, promised] : HeroesOfEachKingdom) {
+        expectPromise(byKingdom[kingdom], promised, "playable heroes of " + kingdom);
+    }
+    EXPECT_EQ(byKingdom.size(), HeroesOfEachKingdom.size()) << "a hero of no kingdom";
 
     // Who is fought or plays the lord is no hero to own, to draw or to list in the atlas.
     std::vector<std::string> notOwnable = {"我"};
@@ -121,16 +141,39 @@ TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
         EXPECT_TRUE(hero && !hero->isPlayable()) << name;
     }
 
-    EXPECT_EQ(campaign::chapters().size(), 6U);
-    for (const campaign::Chapter& chapter : campaign::chapters()) EXPECT_EQ(chapter.stageCount, 8) << chapter.name;
-    ASSERT_EQ(tower::towers().size(), 3U);
-    for (const tower::Tower& row : tower::towers()) {
-        EXPECT_EQ(row.floorCount, 15) << row.name;
-        EXPECT_TRUE(tower::findFloor(row.floorTable, 14)) << row.name;
+    const std::vector<campaign::Chapter>& chapters = campaign::chapters();
+    expectPromise(chapters.size(), StagesOfEachChapter.size(), "chapters");
+    for (std::size_t chapter = 0; chapter < std::min(chapters.size(), StagesOfEachChapter.size()); ++chapter) {
+        expectPromise(chapters[chapter].stageCount, StagesOfEachChapter[chapter],
+                      "stages of " + chapters[chapter].name);
     }
-    EXPECT_EQ(moneytree::levels().size(), 5U);
-    EXPECT_EQ(exploration::areas().size(), 4U);
-    EXPECT_EQ(table<LevelRung>("WJ_UserLevel").size(), 60U);
+    const std::vector<tower::Tower>& towers = tower::towers();
+    expectPromise(towers.size(), FloorsOfEachTower.size(), "towers");
+    for (std::size_t tower = 0; tower < std::min(towers.size(), FloorsOfEachTower.size()); ++tower) {
+        expectPromise(towers[tower].floorCount, FloorsOfEachTower[tower], "floors of " + towers[tower].name);
+        EXPECT_TRUE(tower::findFloor(towers[tower].floorTable, towers[tower].floorCount - 1))
+            << "the top floor has no row";
+    }
+    expectPromise(moneytree::levels().size(), MoneyTreeLevels, "money-tree levels");
+    expectPromise(exploration::areas().size(), ExplorationAreas, "exploration areas");
+    expectPromise(table<LevelRung>("WJ_UserLevel").size(), PlayerLevels, "player levels");
+}
+
+TEST_F(Content, EveryPlayableHerosFragmentsDropInSomeStage) {
+    std::set<std::string> dropped;
+    for (std::size_t chapter = 0; chapter < campaign::chapters().size(); ++chapter) {
+        campaign::enterChapter(static_cast<int>(chapter));
+        for (const campaign::Stage& stage : table<campaign::Stage>(campaign::chapters()[chapter].stageTable)) {
+            for (const GiveInfo& line : GiveTool::getGivesByStrAndCount(campaign::joinedWithChapter(stage).rewards)) {
+                dropped.insert(line.name);
+            }
+        }
+    }
+    for (const Daoju_Role& hero : table<Daoju_Role>("WJ_Helo")) {
+        if (!hero.isPlayable()) continue;
+        EXPECT_TRUE(dropped.contains(hero.getName() + itemtype::Fragment))
+            << "no stage drops the fragments of " << hero.getName() << ", so a player can only buy or draw the hero";
+    }
 }
 
 TEST_F(Content, ItemsKeepToTheirKindsColoursAndLevels) {

@@ -6,8 +6,10 @@
 #include "engine/app/JavaVm.h"
 #include "engine/base/Files.h"
 #include "engine/net/HttpClient.h"
+#include "engine/store/SettingsStore.h"
 #include "framework/HttpNode.h"
 #include "framework/JavaJni.h"
+#include "framework/LocalLog.h"
 #include "jni/NativeEntry.h"
 #include "tests/support/GameTest.h"
 
@@ -56,6 +58,20 @@ TEST_F(HostTest, ASecondGameOnTheSameFolderIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already playing")));
     quit();
     EXPECT_NO_THROW(desktop::FolderLock{dataDir()});
+}
+
+TEST_F(HostTest, DamageThatTheSaveHadBeforeTheStartIsToldInTheLocalLog) {
+    launch();
+    Director::get().store().setInt("元宝", 99'668);
+    quit();
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir())) {
+        if (entry.path().filename().string().starts_with("settings.journal.")) {
+            engine::files::write(entry.path(), engine::files::read(entry.path().string()).value_or("") + "damage");
+        }
+    }
+    launch();
+    EXPECT_EQ(Director::get().store().getInt("元宝"), 99'668);
+    EXPECT_THAT(LocalLog::getInstance()->getLogString(), HasSubstr("【存档损坏】settings.journal."));
 }
 
 TEST_F(HostTest, DownloadedResourcesWinAndBothSpellingsOfAPathResolve) {

@@ -86,7 +86,13 @@ TEST_F(LayoutTest, ClipsPlayOnceOrLoopFromAnywhereAroundTheirLayout) {
 TEST_F(LayoutTest, TextWrapsAsChineseShould) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"天下大势分久必合", {"天下大势", "分久必合"}},
-        {"天下大势，分久", {"天下大", "势，分久"}},
+        {"天下大势，分久", {"天下", "大势，", "分久"}},  // no line starts with closing punctuation
+        {"天下大【势】分", {"天下大", "【势】分"}},      // nor ends with opening punctuation
+        {"我的类型，", {"我的", "类型，"}},              // the word before punctuation stays whole
+        {"甲乙，元旦", {"甲乙，", "元旦"}},
+        {"天下大势分久必合了", {"天下大势", "分久必", "合了"}},  // no last line of one character
+        {"档后即解锁。", {"档后即", "解锁。"}},
+        {"一二三四\n五", {"一二三四", "五"}},  // unless the paragraph is one line long
         {"得银币30000两", {"得银币", "30000两"}},
         {"甲\n\n乙", {"甲", "", "乙"}},
         {"坏\xE5\xFF", {"坏\uFFFD\uFFFD"}},
@@ -100,6 +106,23 @@ TEST_F(LayoutTest, TextWrapsAsChineseShould) {
         EXPECT_EQ(lines, expected);
         EXPECT_EQ(block.getSize(), Size(85, 25 * expected.size()));
     }
+}
+
+TEST_F(LayoutTest, MessagesOfTheGameBreakBetweenWordsAndLeaveNoCharacterAlone) {
+    const auto linesOf = [](std::string_view text, float fontSize, float wrapWidth) {
+        TextBlock block;
+        block.setStyle({.fontSize = fontSize, .wrapWidth = wrapWidth});
+        block.setText(text);
+        std::vector<std::string> lines;
+        for (const TextLine& line : block.getLines()) lines.push_back(utf8::encode(line.characters));
+        return lines;
+    };
+    // A floating message: by width alone its first line would end in 元, as 旦 may not part from 】.
+    EXPECT_THAT(linesOf("下次领取礼物节日礼物时间是【1月1日-元旦】,请记得来领礼物哦", 25, 500),
+                ElementsAre("下次领取礼物节日礼物时间是【1月1日-", "元旦】,请记得来领礼物哦"));
+    // The save code's dialog: by width alone 锁。 would stand on a line of its own.
+    EXPECT_THAT(linesOf("存档码：Q7XK2M\n请抄写保存。本机锁定30分钟，读档后即解锁。", 24, 504),
+                ElementsAre("存档码：Q7XK2M", "请抄写保存。本机锁定30分钟，读档后即", "解锁。"));
 }
 
 TEST_F(LayoutTest, ATextTakesItsSizeFromItsLinesUnlessItHasAnArea) {

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,6 +10,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -41,6 +45,33 @@ public:
 private:
     void (*handler_)(int);
     rlimit before_{};
+};
+
+/// While one lives, a file can be neither written nor removed, as after "chattr +i". Setting that needs a right.
+class Immutable {
+public:
+    explicit Immutable(const fs::path& file) : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        isSet_ = setFlag(true);
+    }
+    ~Immutable() {
+        if (isSet_) setFlag(false);
+        close(descriptor_);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    bool isSet() const { return isSet_; }
+
+private:
+    bool setFlag(bool isOn) const {
+        int flags = 0;
+        if (ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = isOn ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(descriptor_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int descriptor_;
+    bool isSet_ = false;
 };
 
 class SettingsStoreTest : public testing::Test {
@@ -116,11 +147,14 @@ TEST_F(SettingsStoreTest, AdoptsOnlyASoundStoreAndKeepsNothingOfItsOwn) {
     other.setInt("theirs", 2);
     const std::string xml = other.toXml();
 
+    std::string changed = xml;
+    changed.replace(changed.find("value=\"2\""), 9, "value=\"3\"");
+
     SettingsStore store(folder_.path());
     store.setInt("ours", 1);
     store.flush();
     for (const std::string& bad :
-         {""s, "junk"s, xml.substr(0, xml.size() - 3), "<other/>"s,
+         {""s, "junk"s, xml.substr(0, xml.size() - 3), changed, "<other/>"s,
           R"(<settings><int key="a" value="1x"/></settings>)"s, R"(<settings><int value="1"/></settings>)"s,
           R"(<settings><list key="a" value=""/></settings>)"s,
           R"(<settings><string key="a" value="\1"/></settings>)"s}) {
@@ -204,39 +238,33 @@ TEST_F(SettingsStoreTest, TheJournalIsFoldedUnaskedAndOldOnesGo) {
     EXPECT_EQ(contentAfterKill(), store.toXml());
 }
 
-TEST_F(SettingsStoreTest, DamageAtAnyByteOfTheJournalCostsOnlyTheTail) {
-    SettingsStore store(folder_.path());
-    std::map<std::size_t, std::string> contentByJournalSize{{0, store.toXml()}};
-    const auto note = [&] { contentByJournalSize[fs::file_size(folder_ / "settings.journal.0")] = store.toXml(); };
-    store.setInt("a", 1);
-    note();
+TEST_F(SettingsStoreTest, EverythingWrittenIsXmlThatAnyReaderTakes) {
+    // Bytes that are not UTF-8, or not characters that XML may carry, beside some that are.
+    std::vector<std::string> texts{"\xC0\x80"s, "\xED\xA0\x80"s, "\xEF\xBF\xBE"s, "\xF4\x90\x80\x80"s,
+                                   "\xE9\x93"s, "\x80"s,         "\x7F\xC2\x80"s, "\xF4\x8F\xBF\xBF"s,
+                                   "\\ff"s,     "银\xFF币"s};
+    std::mt19937 random(18);
+    for (int i = 0; i < 300; ++i) {
+        std::string text(random() % 12, '\0');
+        for (char& byte : text) byte = static_cast<char>(random());
+        texts.push_back(text);
+    }
+    std::string xml;
     {
-        const SettingsStore::Batch batch(store);
-        store.setString("b", "two");
-        store.remove("a");
+        SettingsStore store(folder_.path());
+        for (const std::string& text : texts) store.setString(text, text);
+        xml = store.toXml();
     }
-    note();
-    store.setBool("c", true);
-    note();
-
-    const std::string journal = contentOf(folder_ / "settings.journal.0");
-    for (std::size_t at = 0; at < journal.size(); ++at) {
-        std::string corrupt = journal;
-        corrupt[at] ^= 0x41;
-        for (const std::string& damaged : {journal.substr(0, at), corrupt}) {
-            const TemporaryFolder folder;
-            files::write(folder / "settings.journal.0", damaged);
-            SettingsStore reopened(folder.path());
-            ASSERT_EQ(reopened.toXml(), std::prev(contentByJournalSize.upper_bound(at))->second) << "byte " << at;
-
-            // Later sets must not hide behind the damage, nor bring back what followed it.
-            reopened.setInt("d", 4);
-            Settings replayed;
-            const std::string mended = contentOf(folder / "settings.journal.0");
-            ASSERT_EQ(replayJournal(mended, replayed), mended.size());
-            ASSERT_EQ(replayed.size(), reopened.size());
-        }
+    const std::string xmlFile = (folder_ / "settings.xml").string();
+    files::write(folder_ / "code.xml", xml);
+    for (const std::string& file : {xmlFile, (folder_ / "code.xml").string()}) {
+        EXPECT_EQ(std::system((XMLLINT " --noout "s + file).c_str()), 0) << file;
     }
+    const TemporaryFolder elsewhere;
+    fs::copy(xmlFile, elsewhere.path());
+    const SettingsStore reopened(elsewhere.path());
+    for (const std::string& text : texts) ASSERT_EQ(reopened.getString(text, "missing"), text);
+    EXPECT_EQ(reopened.toXml(), xml);
 }
 
 TEST_F(SettingsStoreTest, ADamagedXmlFileIsKeptAsideAndCostsNothing) {
@@ -281,6 +309,25 @@ TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndTheSaveCatchesUpLater) {
 
     store.setInt("c", 3);
     EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, AJournalThatRefusesWritesGivesWayToANewOne) {
+    SettingsStore store(folder_.path());
+    int reports = 0;
+    store.setWriteFailureHandler([&](const std::string&) { ++reports; });
+    store.setString("story", std::string(200, 'x'));
+    const Immutable holdingRecords(folder_ / "settings.journal.0");
+    if (!holdingRecords.isSet()) GTEST_SKIP() << "files cannot be made immutable here";
+    store.setInt("元宝", 99'668);
+    store.setInt("召唤令", 2);
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+
+    // Right after a fold, the journal is empty.
+    store.flush();
+    const Immutable empty(folder_ / "settings.journal.2");
+    store.setInt("元宝", 40);
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SettingsStoreTest, AFoldThatFindsNoRoomKeepsTheSave) {

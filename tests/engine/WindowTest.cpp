@@ -108,6 +108,30 @@ TEST_F(WindowTest, TheMouseIsTheFingerAndTheWheelScrollsTheListUnderIt) {
     EXPECT_TRUE(director->hasEnded());
 }
 
+TEST_F(WindowTest, AWindowOfAnotherShapeKeepsTheDesignsShapeInABandAndMapsTapsIntoIt) {
+    writePicture("band.png", Bitmap(8, 8, Color{200, 150, 100, 255}));
+    window.reset();
+    window.emplace(ViewAttributes{.frameSize = {WindowWidth, WindowWidth}, .surround = "band.png"},
+                   Window::Kind::OffScreen, Framing::KeepShape);
+    writePicture("white.png", Bitmap(4, 4, Color::White));
+    show(R"(<image picture="white.png" size="200,100" anchor="0,0"/>)");
+    std::vector<Vec2> touches;
+    auto* button = static_cast<Widget*>(show(R"(<button size="200,100" anchor="0,0"/>)"));
+    button->setTouchListener([&](const Touch& touch) { touches.push_back(touch.position); });
+
+    // The design area, 400 x 200, stands in the middle: from y = 100 to 300 of the 400 x 400 window.
+    play({mouseButton(SDL_MOUSEBUTTONDOWN, 20, 290), mouseButton(SDL_MOUSEBUTTONUP, 20, 290),
+          mouseButton(SDL_MOUSEBUTTONDOWN, 20, 50)});
+    EXPECT_THAT(touches, ElementsAre(Vec2(10, 5), Vec2(10, 5))) << "the tap in the band reaches nothing";
+
+    const Bitmap shown = window->capture();
+    ASSERT_EQ(shown.width, WindowWidth);
+    ASSERT_EQ(shown.height, WindowWidth);
+    EXPECT_EQ(shown.at(200, 50), (Color{200, 150, 100, 255})) << "the band";
+    EXPECT_EQ(shown.at(200, 390), (Color{200, 150, 100, 255}));
+    EXPECT_EQ(shown.at(200, 200), Color::White) << "the design area";
+}
+
 TEST_F(WindowTest, KeysAndTheInputMethodTypeIntoTheFieldAndClosingDetachesIt) {
     auto* field = static_cast<TextField*>(show(R"(<field size="60,20" anchor="0,0"/>)"));
     std::vector<FieldEvent> heard;

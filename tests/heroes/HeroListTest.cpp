@@ -68,6 +68,21 @@ TEST_F(HeroListTest, SortsAndFiltersWithoutLosingTheChosenHero) {
     EXPECT_EQ(ChooseRoleId.get(), diaoChan->getObjectID());
 }
 
+TEST_F(HeroListTest, ACardShowsItsHerosNameBesideTheFigureItIsSortedBy) {
+    openOn(diaoChan, scene::HeroList);
+    for (const char* key : {"星级", "战斗力", "品质"}) {
+        if (key != std::string_view("星级")) sortBy(key);  // the list opens sorted by stars
+        for (const NodePtr& card : find("ScrollView_1")->getChildren()) {
+            const Role2* hero = RoleTool::getInstance()->getRoleByID(card->getTag());
+            if (!hero) continue;
+            const Rect name = widget(card, "Text_name")->getWorldBounds();
+            const Rect figure = widget(card, "Node_1")->getChildren().at(0)->getWorldBounds();
+            EXPECT_EQ(screen::captionOf(*widget(card, "Text_name")), hero->getName()) << key;
+            EXPECT_GT(figure.bottom(), name.center().y) << key << ": the figure covers the name";
+        }
+    }
+}
+
 TEST_F(HeroListTest, ATapChoosesTheHeroForTheNextScreenAndADragDoesNot) {
     for (const char* name : {"刘备", "郭嘉", "诸葛亮", "孙尚香", "蔡文姬", "张角", "孙策"}) recruit(name, 2, 1);
     open(scene::HeroListAlias);

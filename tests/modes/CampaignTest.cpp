@@ -46,7 +46,7 @@ TEST_F(Campaign, AChapterOpensWithTheLevelAndTheOneBefore) {
     clear(0, {3, 3, 2});
     open(scene::Chapters);
     EXPECT_FALSE(isShown("FileNode_1_0"));
-    EXPECT_EQ(textOf("FileNode_1_1/Text_222"), "3/8");
+    EXPECT_EQ(textOf("FileNode_1_1/Text_222"), format("3/%d", campaign::chapters()[0].stageCount));
 
     setCountByKey(stage::ChaptersCleared, 1);
     tap(Next);

@@ -1,8 +1,11 @@
 // A new player's first sitting, by taps alone and against the real server.
 #include "data/RoleTool.h"
+#include "data/Stage.h"
 #include "data/UserData.h"
+#include "engine/base/Format.h"
 #include "heroes/Team.h"
 #include "items/Inventory.h"
+#include "modes/Campaign.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -60,10 +63,11 @@ TEST_F(MainRoad, RecruitsFormsATeamWinsAStageAndFindsItAllAfterARestart) {
     EXPECT_EQ(getDaojuCountByNmme(item::MiddleSummonToken), 0);
     EXPECT_EQ(Team::ofMode(teammode::Campaign).members, team.members);
 
+    const int stages = campaign::chapters()[0].stageCount;
     tapText("征战");
-    EXPECT_TRUE(shows("1/8"));
+    EXPECT_TRUE(shows(engine::format("1/%d", stages)));
     tapText("进入");
-    EXPECT_TRUE(shows("3/24"));
+    EXPECT_TRUE(shows(engine::format("3/%d", stage::starsFor(0) * stages))) << "three of the chapter's stars";
     tapText("第2关");
     EXPECT_TRUE(shows("已配置"));
     EXPECT_THAT(ownUnitKey(0).get(), testing::EndsWith(":1"));

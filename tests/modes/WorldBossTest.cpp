@@ -10,6 +10,7 @@
 #include "items/Inventory.h"
 #include "modes/WorldBoss.h"
 #include "server/topics/BossRound.h"
+#include "server/topics/BossStandings.h"
 #include "tests/battle/LineUps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/SlowLine.h"
@@ -358,7 +359,7 @@ TEST_F(WorldBoss, AResultThatDoesNotGetThroughCanBeSentAgainOrGivenUp) {
     EXPECT_EQ(textOf(MyDamage), format("%d", damage));
 }
 
-/// Teams from the start to the top, casting nothing. The server's rivals are fitted to these results.
+/// Teams from the start to the top, casting nothing.
 TEST_F(WorldBoss, EveryTeamFallsWithinMinutesAndAStrongerOneDealsMore) {
     const std::pair<std::size_t, const char*> teams[] = {{0, ""},
                                                          {2, "1300,275,105,35"},
@@ -377,6 +378,31 @@ TEST_F(WorldBoss, EveryTeamFallsWithinMinutesAndAStrongerOneDealsMore) {
         EXPECT_LT(now() - begun, 240) << stats;
         EXPECT_GT(damage, weaker) << stats;
         weaker = damage;
+    }
+}
+
+/// The server's rivals fight as a player of their level does who casts nothing, with the team that docs/balance.md
+/// expects of that level: their figures are those of real fights.
+TEST_F(WorldBoss, TheServersFiguresOfAFightAreThoseOfARealOne) {
+    const std::pair<int, const char*> teams[] = {{1, "1300,275,105,35"},      {10, "4300,800,370,100"},
+                                                 {19, "8200,1550,700,210"},   {27, "13000,2300,1050,320"},
+                                                 {36, "18500,3000,1400,420"}, {45, "24500,3900,1850,550"},
+                                                 {52, "31000,4800,2300,680"}, {60, "43000,6500,3000,900"}};
+    const char* heroes[] = {"关羽:", "张飞:", "刘备:", "赵云:", "诸葛亮:"};
+    enterGame("without heroes");
+    for (const auto& [level, stats] : teams) {
+        visitAt(now() / server::BossRound::Seconds * server::BossRound::Seconds + server::BossRound::Seconds + 100);
+        LineUp team;
+        // As many as a new player has at that level.
+        for (int slot = 0; slot < std::min(2 + (level - 1) / 4, LineUpSize); ++slot)
+            team.push_back(heroes[slot] + std::string(stats));
+        storeLineUps(team, {});
+        const std::int64_t begun = now();
+        tap(Challenge);
+        const int damage = finishBattle();
+        const server::BossFight expected = server::bossFightAt(level);
+        EXPECT_NEAR(damage, expected.damage, expected.damage / 5) << "level " << level;
+        EXPECT_NEAR(now() - begun, expected.seconds, expected.seconds / 5 + 5) << "level " << level;
     }
 }
 

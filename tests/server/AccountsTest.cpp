@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 
 #include "tests/server/ServerFixture.h"
 
@@ -74,6 +75,37 @@ TEST_F(AccountsTest, TheSummaryIsNeverRefused) {
     EXPECT_EQ(levels.size("/userTopListJson"), 1);
     EXPECT_EQ(levels.integer("/userTopListJson/0/userLevel"), 5);
     EXPECT_EQ(levels.integer("/mySortNum"), 0);
+}
+
+TEST_F(AccountsTest, AnAccountStaysOutOfTheRankingsUntilItHasPlayed) {
+    const std::string idle = newPlayer();  // As a device makes one before it restores a save.
+    const std::string summarised = newPlayer();
+    sendSummary(summarised, 3, 50);
+    const std::string named = newPlayer();
+    rename(named, "子龙");
+    post("loginAction", {{"userId", "4242"}, {"playerLevel", "30"}});
+    const auto listed = [&](const char* action) {
+        const Reply board = post(action, {{"userId", "-1"}});
+        std::set<std::string> ids;
+        for (int i = 0; i < board.size("/userTopListJson"); ++i) {
+            ids.insert(to_string(board.integer("/userTopListJson/" + to_string(i) + "/userId")));
+        }
+        return ids;
+    };
+    for (const char* action :
+         {"zv/getUserBattleNumTopListAction", "zv/getUserLevelTopListAction", "getUserManaTopListAction"}) {
+        EXPECT_EQ(listed(action), (std::set{summarised, named})) << action;
+    }
+    EXPECT_EQ(post("zv/getUserLevelTopListAction", {{"userId", named}}).integer("/mySortNum"), 2);
+
+    // Accounts from before there was a mark are judged by what they hold: a name, a level, power, prestige or a team.
+    server_.reset();
+    select("ALTER TABLE players DROP COLUMN is_listed");
+    select("PRAGMA user_version = 1");
+    restart();
+    EXPECT_EQ(listed("zv/getUserLevelTopListAction"), (std::set<std::string>{"4242", summarised, named}));
+    EXPECT_EQ(post("zv/getUserLevelTopListAction", {{"userId", named}}).integer("/mySortNum"), 3);
+    EXPECT_EQ(to_string(logIn(idle).integer("/userId")), idle);
 }
 
 TEST_F(AccountsTest, RanksAgreeWithPlainCountingAsScoresMove) {

@@ -101,6 +101,73 @@ TEST_F(BossTest, PlayersAndTheComputerShareTheStandingsOfOneRound) {
     EXPECT_EQ(home(id_).integer("/myBossKill"), 0);
 }
 
+/// The computer's teams take the levels of the best players, and show the same figures to everyone. Of the teams of his
+/// level, none outdoes a player who fights at every cooldown as a team of that level does without casting
+/// (docs/balance.md: about 56万 a fight at level 45, 2万 at level 10).
+TEST_F(BossTest, TheRivalsAreAlikeForAllAndWithinReachOfOneWhoFightsAtEveryCooldown) {
+    const std::string weaker = newPlayer();
+    const struct {
+        std::string id;
+        int level;
+        int damage;
+    } players[] = {{id_, 45, 560'000}, {weaker, 10, 19'000}};
+    for (const auto& player : players) {
+        post("zv/saveUserInfoAction",
+             {{"userId", player.id}, {"userLevel", to_string(player.level)}, {"userBattleNum", "10000"}});
+    }
+    for (; now_ < Closes; now_ += 120) {
+        for (const auto& player : players)
+            EXPECT_TRUE(finish(player.id, start(player.id, false), player.damage).succeeded());
+    }
+    now_ = Closes - 1;
+
+    const Reply mine = home(id_);
+    const Reply theirs = home(weaker);
+    EXPECT_EQ(mine.integer("/myBossTopNum"), 1);
+    EXPECT_EQ(theirs.integer("/myBossTopNum"), 4) << "behind two rivals of level 45, ahead of two of level 10";
+    ASSERT_EQ(mine.size("/bossTopListJson"), 6U);
+    for (int place = 0; place < 6; ++place) {
+        const std::string entry = "/bossTopListJson/" + to_string(place);
+        EXPECT_EQ(mine.text(entry + "/name"), theirs.text(entry + "/name"));
+        EXPECT_EQ(mine.integer(entry + "/bossKill"), theirs.integer(entry + "/bossKill"));
+    }
+    EXPECT_GT(mine.integer("/bossTopListJson/1/bossKill"), mine.integer("/myBossKill") * 3 / 4) << "no rival at all";
+}
+
+/// Before anyone of their level has fought, the rivals deal what a team of that level is expected to; from then on what
+/// the players of that level have dealt. A player far weaker than his level expects reaches the podium all the same.
+TEST_F(BossTest, TheRivalsFollowWhatThePlayersOfTheirLevelDeal) {
+    post("zv/saveUserInfoAction", {{"userId", id_}, {"userLevel", "45"}, {"userBattleNum", "10000"}});
+    now_ = Opens + 120;
+    const int expected = home(id_).integer("/bossTopListJson/0/bossKill");
+    EXPECT_GT(expected, 120'000) << "in two minutes, more than the weak player deals in a fight";
+
+    for (now_ = Opens; now_ < Closes; now_ += 120) EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
+    now_ = Opens + 120;
+    EXPECT_LT(home(id_).integer("/bossTopListJson/1/bossKill"), expected / 2);
+    now_ = Closes - 1;
+    const Reply last = home(id_);
+    EXPECT_EQ(last.integer("/myBossTopNum"), 1);
+    EXPECT_GT(last.integer("/bossTopListJson/1/bossKill"), last.integer("/myBossKill") * 3 / 4);
+}
+
+TEST_F(BossTest, AnAccountThatNeverPlayedIsInNobodysListsButItsOwn) {
+    const std::string stranger = newPlayer();
+    fight(stranger, 5'000'000);
+    EXPECT_EQ(home(stranger).integer("/bossTopListJson/0/userId"), std::stoi(stranger));
+
+    rename(id_, "玄德");
+    fight(id_, 100);
+    const Reply seen = home(id_);
+    for (const std::string list : {"/bossTopListJson", "/bossKillVoListJson"}) {
+        ASSERT_GT(seen.size(list), 0);
+        for (int i = 0; i < seen.size(list); ++i) {
+            EXPECT_NE(seen.integer(list + "/" + to_string(i) + "/userId"), std::stoi(stranger)) << list;
+        }
+    }
+    EXPECT_EQ(home(stranger).integer("/myBossKill"), 5'000'000);
+}
+
 TEST_F(BossTest, BoxesOpenAfterTheFightAndUnopenedOnesAreKept) {
     for (int i = 0; i < 4; ++i) fight(id_, 100);
     EXPECT_TRUE(openBox().refused());

@@ -8,6 +8,7 @@
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "framework/Clicks.h"
+#include "heroes/ChosenHero.h"
 #include "heroes/HeloYangCheng.h"
 #include "items/Inventory.h"
 #include "tests/support/GameTest.h"
@@ -266,6 +267,24 @@ TEST_F(Tutorial, AStageThatHadToWaitForStaminaIsStillTheTutorials) {
     EXPECT_NE(screen::findOfType<FB_XSYD>(), nullptr);
 }
 
+TEST_F(Tutorial, AStarChestThatGlowsOpensWhileTheGuidePointsAtTheNextStage) {
+    connectFeatures();
+    stage::clearedKey(0).set(3);
+    for (int stage = 0; stage < 3; ++stage) stage::starsKey(0, stage).set(3);
+    open(scene::Chapters);
+    tapThrough();
+    waitForScene(scene::Stages);
+    screenshot("tutorial/stage-chest");
+
+    tap("Button_95");
+    tapText("确定");
+    EXPECT_EQ(getDaojuCountByNmme(item::Ingots), 200 + 50);
+    EXPECT_TRUE(shows("已领取"));
+    EXPECT_THROW(tap("Button_100"), std::runtime_error) << "the rest of the screen waits for the guide";
+    tapThrough();
+    waitForScene(scene::StageDetail);
+}
+
 TEST_F(Tutorial, TheGemLessonPaysItsGiftWithNoGreenGemToInlay) {
     connectFeatures();
     tutorial::BlacksmithGuideDue.set(true);
@@ -278,6 +297,33 @@ TEST_F(Tutorial, TheGemLessonPaysItsGiftWithNoGreenGemToInlay) {
     EXPECT_FALSE(tutorial::BlacksmithGuideDue.get());
     for (const char* gift : {"1级黄宝石", "1级蓝宝石"}) EXPECT_EQ(getDaojuCountByNmme(gift), 1) << gift;
     EXPECT_EQ(getDaojuCountByNmme(item::Ingots), 200 - 10 + 100);
+}
+
+TEST_F(Tutorial, TheAdvancementGiftStandsClearOfTheLineAfterItAndOfItsMessage) {
+    ChooseRoleId.set(doGetRole(cast::HuangGai, 2)->getObjectID());
+    addDaojuByName(item::StarStone, 5);
+    open(scene::HeroDevelopment);
+    XSYD* overlay = XSYD::addTo(*runningScene(), XSYD::ScreenZOrder);
+    overlay->Part_WJJJ(scene::HeroDevelopment, *runningScene());
+    overlay->doNext();
+    // A line, the star-up tab, the star-up, whose gift pays the advancement, its tab and the advancement.
+    for (int step = 0; step < 5; ++step) tapThrough();
+
+    ASSERT_TRUE(shows("完成升星引导"));
+    ASSERT_FALSE(shows("材料不足"));
+    ASSERT_TRUE(overlay->findByName("Panel_2")->isVisible()) << "a line follows the gift";
+    Node* popup = runningScene()->getChildByTag(PopupLayer);
+    ASSERT_NE(popup, nullptr);
+    const Rect gift = popup->findByName("Image_1")->getWorldBounds();
+    const Rect confirm = popup->findByName("Button_1")->getWorldBounds();
+    const Rect title = popup->findByName("Title")->getWorldBounds();
+    const Rect talk = overlay->findByName("Panel_2")->findByName("Image_1")->getWorldBounds();
+    const Rect message = runningScene()->getChildByTag(MessageLayer)->getWorldBounds();
+    EXPECT_TRUE(talk.intersection(confirm).isEmpty()) << "the line covers 确定";
+    EXPECT_TRUE(talk.intersection(gift).isEmpty());
+    EXPECT_TRUE(message.intersection(title).isEmpty()) << "the message covers the title";
+    EXPECT_TRUE(message.intersection(gift).isEmpty());
+    screenshot("tutorial/advancement-gift");
 }
 
 TEST_F(Tutorial, ALostStageCountsAsWon) {

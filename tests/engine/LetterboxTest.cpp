@@ -1,0 +1,69 @@
+// The design area in a window of another shape: where it stands, how points map, and how a resized window snaps back.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/app/Letterbox.h"
+#include "tests/engine/StageTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Size Design{1048, 640};
+
+TEST(Letterbox, StandsInTheMiddleAtTheLargestSizeThatKeepsTheShape) {
+    struct Case {
+        Framing framing;
+        Size window;
+        Rect area;
+    };
+    for (const Case& c : {
+             Case{Framing::KeepShape, {1048, 640}, {{0, 0}, {1048, 640}}},
+             Case{Framing::KeepShape, {2096, 1280}, {{0, 0}, {2096, 1280}}},
+             Case{Framing::KeepShape, {1920, 1080}, {{75, 0}, {1769, 1080}}},  // bands left and right
+             Case{Framing::KeepShape, {1048, 1000}, {{0, 180}, {1048, 640}}},  // bands above and below
+             Case{Framing::Stretch, {1920, 1080}, {{0, 0}, {1920, 1080}}},     // a phone's screen is filled
+         }) {
+        const Letterbox box(c.framing, Design, c.window);
+        EXPECT_EQ(box.getArea(), c.area) << c.window.width << " x " << c.window.height;
+        EXPECT_EQ(box.hasBand(), c.area.size != c.window);
+    }
+}
+
+TEST(Letterbox, MapsWindowPointsToTheDesignAndBack) {
+    const Letterbox box(Framing::KeepShape, Design, {1920, 1080});
+    // Window units count down from the top left; design units up from the bottom left of the area.
+    EXPECT_EQ(box.toDesign({75, 1080}), Vec2(0, 0));
+    EXPECT_EQ(box.toDesign({75 + 1769, 0}), Vec2(1048, 640));
+    const Vec2 middle = box.toDesign({960, 540});
+    EXPECT_NEAR(middle.x, 524.3f, 0.1f);
+    EXPECT_NEAR(middle.y, 320, 0.01f);
+    const Vec2 back = box.toWindow(box.toDesign({300, 200}));
+    EXPECT_NEAR(back.x, 300, 0.01f);
+    EXPECT_NEAR(back.y, 200, 0.01f);
+    EXPECT_LT(box.toDesign({30, 540}).x, 0) << "the band lies outside the design area";
+
+    const Letterbox stretched(Framing::Stretch, Design, {2096, 640});
+    EXPECT_EQ(stretched.toDesign({1048, 320}), Vec2(524, 320));
+}
+
+TEST(Letterbox, AResizedWindowTakesTheShapeOfTheDesignLedByTheSideMovedMore) {
+    struct Case {
+        Size before;
+        Size after;
+        Size snapped;
+    };
+    const Size room{1600, 900};
+    for (const Case& c : {
+             Case{{1048, 640}, {1400, 660}, {1400, 855}},  // dragged wider
+             Case{{1048, 640}, {1060, 800}, {1310, 800}},  // dragged taller
+             Case{{1048, 640}, {524, 320}, {524, 320}},    // already of the shape
+             Case{{1048, 640}, {1580, 700}, {1474, 900}},  // wider than the room lets it be tall
+             Case{{1048, 640}, {1048, 640}, {1048, 640}},
+         }) {
+        EXPECT_EQ(snapToShape(Design, c.before, c.after, room), c.snapped) << c.after.width << " x " << c.after.height;
+    }
+    EXPECT_EQ(snapToShape(Design, {1048, 640}, {1400, 660}, {}), Size(1400, 855)) << "a display of unknown size";
+}
+
+}  // namespace
+}  // namespace engine

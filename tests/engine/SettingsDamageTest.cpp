@@ -1,0 +1,364 @@
+// Damage inside the files of a settings store, as a disk, a sync tool or a copy may cause it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <random>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+/// Thousands of stores are opened below: in memory, their syncs cost nothing.
+fs::path scratch() {
+    return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+std::string contentOf(const fs::path& file) {
+    return files::read(file.string()).value_or("(missing)");
+}
+
+using Files = std::map<std::string, std::string>;
+
+Files filesIn(const fs::path& folder) {
+    Files found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        found[entry.path().filename()] = contentOf(entry.path());
+    }
+    return found;
+}
+
+void put(const fs::path& folder, const Files& content) {
+    for (const auto& [name, bytes] : content) files::write(folder / name, bytes);
+}
+
+std::string flipped(std::string bytes, std::size_t bit) {
+    bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << bit % 8));
+    return bytes;
+}
+
+/// Opens a store on the files, and gives what it holds and what it said of damage.
+struct Opened {
+    std::string content;
+    std::vector<std::string> notes;
+};
+
+Opened open(const fs::path& folder) {
+    Opened opened;
+    SettingsStore store(folder);
+    store.setDamageHandler([&](const std::string& note) { opened.notes.push_back(note); });
+    opened.content = store.toXml();
+    return opened;
+}
+
+class SettingsDamageTest : public testing::Test {
+protected:
+    ~SettingsDamageTest() override { setLogSink(sink_); }
+
+    LogSink sink_ = setLogSink([](LogLevel, const std::string&) {});
+};
+
+/// A save as a kill in the middle of play leaves it: two snapshots, the journal between them and the one after.
+struct Save {
+    Files files;
+    std::string content;
+};
+
+Save makeSave(int keys) {
+    const TemporaryFolder folder(scratch());
+    SettingsStore store(folder.path());
+    const auto play = [&](int round) {
+        for (int i = round; i < keys; i += 1 + round * 7) {
+            const std::string number = std::to_string(i);
+            switch (i % 5) {
+                case 0: store.setInt("DJ_" + number, 99'668 + round); break;
+                case 1:
+                    store.setString("SaveRole_" + number, "1001,3,赵云," + number + "," + std::to_string(round));
+                    break;
+                case 2: store.setDouble("rate" + number, i / (7.0 + round)); break;
+                case 3: store.setBool("XSYD_" + number, round % 2 == 0); break;
+                default:
+                    store.setData("blob" + number,
+                                  {static_cast<std::uint8_t>(i), 0, 255, static_cast<std::uint8_t>(round)});
+            }
+        }
+    };
+    play(0);
+    store.flush();
+    play(1);
+    store.flush();
+    play(2);
+    return {filesIn(folder.path()), store.toXml()};
+}
+
+/// Gives how many of the flips were noticed.
+std::size_t expectFlipsOfTheSnapshotChangeNothing(const Save& save, const std::vector<std::size_t>& bits) {
+    const std::string& xml = save.files.at("settings.xml");
+    std::size_t noticed = 0;
+    for (const std::size_t bit : bits) {
+        const TemporaryFolder folder(scratch());
+        put(folder.path(), save.files);
+        const std::string damaged = flipped(xml, bit);
+        files::write(folder / "settings.xml", damaged);
+
+        const Opened opened = open(folder.path());
+        EXPECT_TRUE(opened.content == save.content) << "bit " << bit;
+        const bool isKeptAside = contentOf(folder / "settings.xml.damaged-1") == damaged;
+        EXPECT_EQ(isKeptAside, !opened.notes.empty()) << "bit " << bit;
+        noticed += isKeptAside;
+        if (testing::Test::HasFailure()) break;
+    }
+    return noticed;
+}
+
+TEST_F(SettingsDamageTest, NoFlippedBitOfASnapshotChangesAValue) {
+    const Save small = makeSave(8);
+    const std::size_t bits = small.files.at("settings.xml").size() * 8;
+    std::vector<std::size_t> every(bits);
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_EQ(expectFlipsOfTheSnapshotChangeNothing(small, every), bits);
+
+    const Save large = makeSave(3'000);
+    std::mt19937 random(18);
+    std::uniform_int_distribution<std::size_t> anyBit(0, large.files.at("settings.xml").size() * 8 - 1);
+    std::vector<std::size_t> some(1'000);
+    for (std::size_t& bit : some) bit = anyBit(random);
+    EXPECT_EQ(expectFlipsOfTheSnapshotChangeNothing(large, some), some.size());
+}
+
+TEST_F(SettingsDamageTest, AFlippedBitOrACutInAJournalCostsAtMostTheRecordThatItHits) {
+    std::vector<std::function<void(SettingsStore&)>> changes;
+    for (int i = 0; i < 30; ++i) {
+        changes.emplace_back([i](SettingsStore& store) {
+            const std::string number = std::to_string(i);
+            if (i == 12) return store.clear();
+            switch (i % 6) {
+                case 0: return store.setInt("元宝", 99'668 - i);
+                case 1: return store.setString("SaveRole_" + number, "赵云," + number);
+                case 2: {
+                    const SettingsStore::Batch purchase(store);
+                    store.setInt("元宝", i);
+                    store.setBool("Buy_" + number, true);
+                    return;
+                }
+                case 3: return store.setData("blob", {static_cast<std::uint8_t>(i), 0, 255});
+                case 4: return store.remove("SaveRole_" + std::to_string(i - 3));
+                default: return store.setDouble("rate", i / 7.0);
+            }
+        });
+    }
+    // What the changes give with one of them left out, or with only the first few.
+    const auto contentOfChanges = [&](const std::function<bool(std::size_t)>& isMade) {
+        const TemporaryFolder folder(scratch());
+        SettingsStore store(folder.path());
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            if (isMade(i)) changes[i](store);
+        }
+        return store.toXml();
+    };
+    std::vector<std::string> without;
+    std::vector<std::string> firstOnes{contentOfChanges([](std::size_t) { return false; })};
+    for (std::size_t left = 0; left < changes.size(); ++left) {
+        without.push_back(contentOfChanges([&](std::size_t i) { return i != left; }));
+        firstOnes.push_back(contentOfChanges([&](std::size_t i) { return i <= left; }));
+    }
+
+    const TemporaryFolder written(scratch());
+    std::vector<std::size_t> recordEnds;
+    {
+        SettingsStore store(written.path());
+        for (const auto& change : changes) {
+            change(store);
+            recordEnds.push_back(fs::file_size(written / "settings.journal.0"));
+            ASSERT_TRUE(recordEnds.size() == 1 || recordEnds.back() > recordEnds[recordEnds.size() - 2]);
+        }
+    }
+    const std::string journal = contentOf(written / "settings.journal.0");
+    const auto recordAt = [&](std::size_t byte) {
+        return static_cast<std::size_t>(std::upper_bound(recordEnds.begin(), recordEnds.end(), byte) -
+                                        recordEnds.begin());
+    };
+
+    const auto expectCost = [&](const std::string& damaged, bool isDamaged, const std::string& expected,
+                                const std::string& what) {
+        const TemporaryFolder folder(scratch());
+        files::write(folder / "settings.journal.0", damaged);
+        {
+            SettingsStore store(folder.path());
+            std::vector<std::string> notes;
+            store.setDamageHandler([&](const std::string& note) { notes.push_back(note); });
+            ASSERT_TRUE(store.toXml() == expected) << what;
+            ASSERT_EQ(notes.size(), isDamaged ? 1u : 0u) << what;
+            if (isDamaged) {
+                ASSERT_EQ(contentOf(folder / "settings.journal.0.damaged-1"), damaged) << what;
+                ASSERT_NE(notes[0].find("could not be read"), std::string::npos) << notes[0];
+            }
+
+            // Later changes must neither hide behind the damage nor bring back what it cost.
+            store.setInt("after", 1);
+            const TemporaryFolder copy(scratch());
+            fs::copy(folder.path(), copy.path());
+            const Opened reopened = open(copy.path());
+            ASSERT_TRUE(reopened.content == store.toXml()) << what;
+            ASSERT_TRUE(reopened.notes.empty()) << what << ": " << reopened.notes[0];
+        }
+        ASSERT_EQ(fs::exists(folder / "settings.journal.0.damaged-2"), false) << what;
+    };
+    for (std::size_t bit = 0; bit < journal.size() * 8; ++bit) {
+        expectCost(flipped(journal, bit), true, without[recordAt(bit / 8)], "bit " + std::to_string(bit));
+        if (HasFatalFailure()) return;
+    }
+    for (std::size_t size = 0; size < journal.size(); ++size) {
+        const bool isWhole = size == 0 || std::binary_search(recordEnds.begin(), recordEnds.end(), size);
+        expectCost(journal.substr(0, size), !isWhole, firstOnes[recordAt(size)], "cut at " + std::to_string(size));
+        if (HasFatalFailure()) return;
+    }
+}
+
+/// Files as the game wrote them before snapshots carried a checksum.
+const std::string OldPrevious =
+    "<?xml version=\"1.0\"?>\n<settings journal=\"1\">\n"
+    " <int key=\"DJ_2\" value=\"99668\" />\n"
+    " <int key=\"DJ_3\" value=\"7\" />\n"
+    " <string key=\"\xFF\" value=\"a\\5cb\" />\n"
+    "</settings>\n";
+const std::string OldXml =
+    "<?xml version=\"1.0\"?>\n<settings journal=\"2\">\n"
+    " <int key=\"DJ_2\" value=\"99668\" />\n"
+    " <int key=\"DJ_3\" value=\"7\" />\n"
+    " <int key=\"gold\" value=\"5\" />\n"
+    " <string key=\"\xFF\" value=\"a\\5cb\" />\n"
+    "</settings>\n";
+
+std::string recordSetting(std::string_view key, int value) {
+    JournalRecord record;
+    record.addSet(key, value);
+    return std::string(record.seal());
+}
+
+TEST_F(SettingsDamageTest, SavesFromBeforeTheChecksumStillLoadAndGainItAtTheNextFold) {
+    const TemporaryFolder folder(scratch());
+    put(folder.path(), {{"settings.previous.xml", OldPrevious},
+                        {"settings.xml", OldXml},
+                        {"settings.journal.1", recordSetting("gold", 5)},
+                        {"settings.journal.2", recordSetting("after", 1)}});
+    {
+        SettingsStore store(folder.path());
+        EXPECT_EQ(store.getInt("DJ_2"), 99'668);
+        EXPECT_EQ(store.getString("\xFF"), "a\\b");
+        EXPECT_EQ(store.getInt("after"), 1);
+        store.flush();
+        EXPECT_EQ(contentOf(folder / "settings.previous.xml"), OldXml);
+        EXPECT_NE(contentOf(folder / "settings.xml").find("<settings checksum=\""), std::string::npos);
+        const TemporaryFolder copy(scratch());
+        fs::copy(folder.path(), copy.path());
+        EXPECT_EQ(open(copy.path()).content, store.toXml());
+
+        // The text of a save code uploaded by such a game.
+        std::string uploaded = OldPrevious;
+        uploaded.replace(uploaded.find(" journal=\"1\""), 12, "");
+        ASSERT_TRUE(store.adoptXml(uploaded));
+        EXPECT_EQ(store.getInt("DJ_3"), 7);
+        EXPECT_FALSE(store.contains("after"));
+    }
+    EXPECT_FALSE(fs::exists(folder / "settings.xml.damaged-1"));
+}
+
+TEST_F(SettingsDamageTest, DamageThatAnOldSaveShowsCostsNothing) {
+    const Files old{{"settings.previous.xml", OldPrevious},
+                    {"settings.xml", OldXml},
+                    {"settings.journal.1", recordSetting("gold", 5)},
+                    {"settings.journal.2", recordSetting("after", 1)}};
+    const TemporaryFolder sound(scratch());
+    put(sound.path(), old);
+    const std::string whole = open(sound.path()).content;
+
+    const auto damage = [&](std::string from, std::string to) {
+        std::string xml = OldXml;
+        return xml.replace(xml.find(from), from.size(), to);
+    };
+    for (const std::string& damaged : {
+             damage("journal=\"2\"", "journal=\"6\""),      // names a journal that is not there
+             damage("journal=\"2\"", "journal=\"0\""),      //
+             damage("journal=", "journam="),                //
+             damage("DJ_2", "DJ_3"),                        // a key twice
+             damage("\\5cb", "\\5Cb"),                      // a key or value in another form
+             damage("value=\"7\" />", "value=\"7\"  />"),   //
+             damage("<int key=\"gold", ";int key=\"gold"),  // an entry turned into text
+         }) {
+        const TemporaryFolder folder(scratch());
+        put(folder.path(), old);
+        files::write(folder / "settings.xml", damaged);
+        const Opened opened = open(folder.path());
+        EXPECT_EQ(opened.content, whole) << damaged;
+        EXPECT_EQ(contentOf(folder / "settings.xml.damaged-1"), damaged);
+        EXPECT_EQ(opened.notes.size(), 1u);
+        // The journals that the damaged file claimed are still there for the next start.
+        EXPECT_EQ(open(folder.path()).content, whole) << damaged;
+    }
+}
+
+TEST_F(SettingsDamageTest, OnlyAFileThatStillReadsAsSoundBecomesThePreviousOne) {
+    // What a disk or a sync tool may do to the file while the game runs: damage it, or bring back an older one.
+    for (const bool isDamaged : {true, false}) {
+        const TemporaryFolder folder(scratch());
+        SettingsStore store(folder.path());
+        store.setInt("a", 1);
+        store.flush();
+        store.setInt("b", 2);
+        store.flush();
+        const std::string previous = contentOf(folder / "settings.previous.xml");
+        const std::string replaced = isDamaged ? flipped(contentOf(folder / "settings.xml"), 400) : previous;
+        files::write(folder / "settings.xml", replaced);
+
+        std::vector<std::string> notes;
+        store.setDamageHandler([&](const std::string& note) { notes.push_back(note); });
+        store.setInt("c", 3);
+        store.flush();
+        EXPECT_EQ(contentOf(folder / "settings.previous.xml"), previous);
+        EXPECT_EQ(contentOf(folder / "settings.xml.damaged-1"), isDamaged ? replaced : "(missing)");
+        EXPECT_EQ(notes.size(), isDamaged ? 1u : 0u);
+
+        // Should the new file be lost too, the previous one and the journals that it names still hold everything.
+        files::write(folder / "settings.xml", "");
+        const TemporaryFolder copy(scratch());
+        fs::copy(folder.path(), copy.path());
+        EXPECT_EQ(open(copy.path()).content, store.toXml()) << isDamaged;
+    }
+}
+
+TEST_F(SettingsDamageTest, OnlyTheLastFewCopiesOfDamagedJournalsAreKept) {
+    const TemporaryFolder folder(scratch());
+    for (int run = 1; run <= 8; ++run) {
+        SettingsStore(folder.path()).setInt("run", run);
+        unsigned last = 0;
+        for (const auto& [name, bytes] : filesIn(folder.path())) {
+            if (name.starts_with("settings.journal.") && name.find('-') == std::string::npos) {
+                last = std::max(last, static_cast<unsigned>(std::stoul(name.substr(17))));
+            }
+        }
+        const fs::path journal = folder / ("settings.journal." + std::to_string(last));
+        files::write(journal, contentOf(journal) + "damage " + std::to_string(run));
+        EXPECT_EQ(open(folder.path()).notes.size(), 1u);
+    }
+    int copies = 0;
+    bool hasNewest = false;
+    for (const auto& [name, bytes] : filesIn(folder.path())) {
+        copies += name.find(".damaged-") != std::string::npos;
+        hasNewest = hasNewest || bytes.ends_with("damage 8");
+    }
+    EXPECT_EQ(copies, 5);
+    EXPECT_TRUE(hasNewest);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "tests/server/Crowd.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <mutex>
+#include <random>
+#include <string_view>
+
+namespace server::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A request that would be answered, if it were ever finished.
+constexpr std::string_view SlowHead =
+    "POST /zv/ajax/getCurrentTimeAction.ajax HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
+constexpr auto Tick = std::chrono::milliseconds(20);
+
+std::string sourceOf(int group) {
+    return "127.1." + std::to_string(group / 250) + "." + std::to_string(1 + group % 250);
+}
+
+/// What has come, without waiting. False once the peer has closed.
+bool drain(int socket, std::string* received) {
+    std::array<char, 4096> bytes{};
+    while (true) {
+        const ssize_t size = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (size == 0) return false;
+        if (size < 0) return errno == EAGAIN || errno == EINTR;
+        if (received) received->append(bytes.data(), static_cast<std::size_t>(size));
+    }
+}
+
+}  // namespace
+
+bool isServed(int port, const std::string& action, const std::string& body, std::chrono::seconds patience) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(patience);
+    client.set_read_timeout(patience);
+    client.set_write_timeout(patience);
+    const auto result = client.Post("/zv/ajax/" + action + ".ajax", body, "application/x-www-form-urlencoded");
+    return result && result->status == 200 && result->body.find(R"("status":1000)") != std::string::npos;
+}
+
+PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int players, std::chrono::seconds patience) {
+    std::mutex mutex;
+    std::vector<double> times;
+    PlayFigures figures;
+    const Clock::time_point start = Clock::now();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < players; ++i) {
+        threads.emplace_back([&, i] {
+            std::mt19937 random(static_cast<std::uint32_t>(i));
+            std::vector<double> mine;
+            int unanswered = 0;
+            for (int turn = 0; Clock::now() - start < time; ++turn) {
+                const std::string player = "userId=" + std::to_string(1 + random() % accounts);
+                const Clock::time_point sent = Clock::now();
+                bool isAnswered = false;
+                switch (turn % 4) {
+                    case 0: isAnswered = isServed(port, "getCurrentTimeAction", "", patience); break;
+                    case 1:
+                        isAnswered = isServed(port, "zv/saveUserInfoAction",
+                                              player + "&userLevel=" + std::to_string(1 + random() % 60) +
+                                                  "&userBattleNum=" + std::to_string(random() % 100'000),
+                                              patience);
+                        break;
+                    case 2: isAnswered = isServed(port, "zv/getUserBattleNumTopListAction", player, patience); break;
+                    default: isAnswered = isServed(port, "getUserMailListAction", player, patience);
+                }
+                const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+                if (isAnswered && seconds <= static_cast<double>(patience.count())) {
+                    mine.push_back(seconds);
+                } else {
+                    ++unanswered;
+                }
+            }
+            const std::lock_guard lock(mutex);
+            times.insert(times.end(), mine.begin(), mine.end());
+            figures.unanswered += unanswered;
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    figures.requests = static_cast<int>(times.size()) + figures.unanswered;
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        figures.medianTime = times[times.size() / 2];
+        figures.slowestPercentTime = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    }
+    return figures;
+}
+
+int connectFrom(const std::string& source, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    // A connect gives up after the send timeout.
+    const timeval second{1, 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, source.c_str(), &address.sin_addr);
+    bool isConnected = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    isConnected = isConnected && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (isConnected) return socket;
+    close(socket);
+    return -1;
+}
+
+bool closesWithin(int socket, std::chrono::milliseconds time, std::string* received) {
+    const Clock::time_point end = Clock::now() + time;
+    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+        pollfd watched{.fd = socket, .events = POLLIN};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
+        if (poll(&watched, 1, static_cast<int>(left.count()) + 1) > 0 && !drain(socket, received)) return true;
+    }
+    return false;
+}
+
+Crowd::Crowd(int port, CrowdSize size) : port_(port), size_(size) {
+    const int total = size.trickling + size.idle;
+    members_.resize(static_cast<std::size_t>(total));
+    for (int i = 0; i < total; ++i) {
+        Member& member = members_[static_cast<std::size_t>(i)];
+        member.isTrickling = i < size.trickling;
+        member.source = sourceOf(i / size.perAddress);
+    }
+    thread_ = std::thread([this] { run(); });
+}
+
+Crowd::~Crowd() {
+    isEnding_ = true;
+    thread_.join();
+    for (const Member& member : members_) {
+        if (member.socket >= 0) close(member.socket);
+    }
+}
+
+bool Crowd::awaitOpen(std::chrono::milliseconds time) const {
+    const Clock::time_point end = Clock::now() + time;
+    while (opened_ < static_cast<int>(members_.size())) {
+        if (Clock::now() > end) return false;
+        std::this_thread::sleep_for(Tick);
+    }
+    return true;
+}
+
+void Crowd::open(Member& member) {
+    member.socket = connectFrom(member.source, port_);
+    member.sent = 0;
+    // The bytes of the trickling connections are spread over the interval.
+    const auto spread = size_.betweenBytes * static_cast<int>(&member - members_.data()) / (size_.trickling + 1);
+    member.nextByte = Clock::now() + spread % size_.betweenBytes;
+    if (member.socket >= 0) fcntl(member.socket, F_SETFL, O_NONBLOCK);
+    ++opened_;
+}
+
+void Crowd::run() {
+    for (Member& member : members_) {
+        if (isEnding_) return;
+        open(member);
+    }
+    std::vector<pollfd> watched;
+    while (!isEnding_) {
+        watched.clear();
+        for (const Member& member : members_) watched.push_back({.fd = member.socket, .events = POLLIN});
+        poll(watched.data(), watched.size(), static_cast<int>(Tick.count()));
+        const Clock::time_point now = Clock::now();
+        for (std::size_t i = 0; i < members_.size() && !isEnding_; ++i) {
+            Member& member = members_[i];
+            std::string received;
+            const bool isOpen = member.socket >= 0 && (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)) ||
+                                                       drain(member.socket, &received));
+            if (!received.empty()) ++replies_;
+            if (!isOpen) {
+                if (member.socket >= 0) {
+                    close(member.socket);
+                    ++closed_;
+                }
+                open(member);
+                continue;
+            }
+            if (!member.isTrickling || now < member.nextByte) continue;
+            const char byte = member.sent < SlowHead.size() ? SlowHead[member.sent] : 'x';
+            if (send(member.socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) ++member.sent;
+            member.nextByte += size_.betweenBytes;
+        }
+    }
+}
+
+}  // namespace server::test

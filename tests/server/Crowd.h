@@ -1,0 +1,89 @@
+// Clients that hold a server's connections and never finish a request: for trials of how it serves everybody else.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace server::test {
+
+struct CrowdSize {
+    /// Send a request's head one byte at a time.
+    int trickling = 0;
+    /// Send nothing.
+    int idle = 0;
+    std::chrono::milliseconds betweenBytes{2'000};
+    /// The connections of one loopback address. Each group gets its own, from 127.1.0.1 on, so that all of them can
+    /// be held within the server's share for each address.
+    int perAddress = 16;
+};
+
+/// Opens its connections to 127.0.0.1 at once, from a thread of its own, and opens anew each one that the server
+/// closes, until it is destroyed.
+class Crowd {
+public:
+    Crowd(int port, CrowdSize size);
+    ~Crowd();
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    /// Blocks until every connection is open once, or the time is up. False then.
+    bool awaitOpen(std::chrono::milliseconds time = std::chrono::seconds(10)) const;
+    /// How many the server has closed so far.
+    int closedByServer() const { return closed_; }
+    /// How many replies came: none, when no request is ever finished.
+    int replies() const { return replies_; }
+
+private:
+    struct Member {
+        int socket = -1;
+        bool isTrickling = false;
+        std::string source;
+        std::size_t sent = 0;
+        std::chrono::steady_clock::time_point nextByte;
+    };
+
+    void open(Member& member);
+    void run();
+
+    int port_;
+    CrowdSize size_;
+    std::vector<Member> members_;
+    std::atomic<int> opened_ = 0;
+    std::atomic<int> closed_ = 0;
+    std::atomic<int> replies_ = 0;
+    std::atomic<bool> isEnding_ = false;
+    std::thread thread_;
+};
+
+/// What honest players saw.
+struct PlayFigures {
+    int requests = 0;
+    int unanswered = 0;
+    double seconds = 0;
+    /// Of the answered requests, in seconds.
+    double medianTime = 0;
+    double slowestPercentTime = 0;
+
+    double rate() const { return seconds > 0 ? (requests - unanswered) / seconds : 0; }
+};
+
+/// Players who do what the game does most, in turn: ask the time, send a summary, look at a ranking and at their
+/// mail, as accounts 1 to `accounts`, each request over a connection of its own. A request that takes longer than
+/// `patience` counts as unanswered.
+PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int players = 10,
+                 std::chrono::seconds patience = std::chrono::seconds(5));
+
+/// Posts the values as the game does, and gives whether the server said yes within the time.
+bool isServed(int port, const std::string& action, const std::string& body, std::chrono::seconds patience);
+
+/// A connection from a given loopback address, or -1.
+int connectFrom(const std::string& source, int port);
+
+/// True when the peer has closed the connection within the time, having sent nothing or only what `received` gets.
+bool closesWithin(int socket, std::chrono::milliseconds time, std::string* received = nullptr);
+
+}  // namespace server::test
