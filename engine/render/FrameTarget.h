@@ -33,6 +33,8 @@ public:
     /// batches. False when nothing that shows has changed.
     bool draw(const Canvas& canvas, const std::vector<Ink>& inks, PixelSize size);
 
+    /// Whether it holds a frame to which the next can be compared.
+    bool isValid() const { return isValid_; }
     /// The next frame is drawn whole.
     void invalidate() { lastQuads_.clear(), isValid_ = false; }
     /// Draws every frame whole, as a renderer without a kept frame would: the yardstick of the tests.

@@ -44,6 +44,9 @@ Size Renderer::getPixelSize() const {
 }
 
 bool Renderer::draw(const Canvas& canvas) {
+    // The same quads use the same copies of their textures: the cheap test that a still screen needs.
+    if (frame_.isValid() && canvas.showsTheSameAs(lastCanvas_)) return false;
+    lastCanvas_ = canvas;
     ++frameNumber_;
     inks_.clear();
     for (const Canvas::Batch& batch : canvas.getBatches()) inks_.push_back(inkFor(batch));

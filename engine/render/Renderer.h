@@ -49,6 +49,7 @@ private:
 
     SDL_Renderer& target_;
     FrameTarget frame_;
+    Canvas lastCanvas_;
     std::vector<Ink> inks_;
     std::uint64_t frameNumber_ = 0;
     std::uint64_t lastUpload_ = 0;
