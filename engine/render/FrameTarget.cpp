@@ -30,23 +30,31 @@ PixelRect wholePixels(const Rect& rect) {
     return {x, y, nearest(rect.right()) - x, nearest(rect.top()) - y};
 }
 
+/// The smallest upright rectangle around a quad, in pixels from the top left corner.
+struct Extent {
+    float left;
+    float right;
+    float top;
+    float bottom;
+};
+
+Extent extentOf(const Canvas::Vertex* corners) {
+    Extent extent{corners[0].position.x, corners[0].position.x, corners[0].position.y, corners[0].position.y};
+    for (int i = 1; i < 4; ++i) {
+        extent = {std::min(extent.left, corners[i].position.x), std::max(extent.right, corners[i].position.x),
+                  std::min(extent.top, corners[i].position.y), std::max(extent.bottom, corners[i].position.y)};
+    }
+    return extent;
+}
+
 /// Every pixel whose centre a quad may cover.
 PixelRect pixelsUnder(const Canvas::Vertex* corners) {
-    float left = corners[0].position.x;
-    float right = left;
-    float top = corners[0].position.y;
-    float bottom = top;
-    for (int i = 1; i < 4; ++i) {
-        left = std::min(left, corners[i].position.x);
-        right = std::max(right, corners[i].position.x);
-        top = std::min(top, corners[i].position.y);
-        bottom = std::max(bottom, corners[i].position.y);
-    }
-    if (!(left <= right && top <= bottom)) return {};  // Not a number: nothing is drawn.
+    const Extent extent = extentOf(corners);
+    if (!(extent.left <= extent.right && extent.top <= extent.bottom)) return {};  // Not a number: nothing is drawn.
     const auto inside = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
-    const int x = inside(std::floor(left));
-    const int y = inside(std::floor(top));
-    return {x, y, inside(std::ceil(right)) - x, inside(std::ceil(bottom)) - y};
+    const int x = inside(std::floor(extent.left));
+    const int y = inside(std::floor(extent.top));
+    return {x, y, inside(std::ceil(extent.right)) - x, inside(std::ceil(extent.bottom)) - y};
 }
 
 std::uint64_t hashOf(const void* data, std::size_t bytes, std::uint64_t hash) {
@@ -239,22 +247,16 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
 bool FrameTarget::coversWhole(std::size_t quad, const PixelRect& rect) const {
     if (!quads_[quad].opaque || quads_[quad].clip.intersection(rect) != rect) return false;
     const Canvas::Vertex* corners = &canvas_->getVertices()[quads_[quad].vertex];
-    float left = corners[0].position.x;
-    float right = left;
-    float top = corners[0].position.y;
-    float bottom = top;
-    for (int i = 1; i < 4; ++i) {
-        left = std::min(left, corners[i].position.x);
-        right = std::max(right, corners[i].position.x);
-        top = std::min(top, corners[i].position.y);
-        bottom = std::max(bottom, corners[i].position.y);
-    }
-    const auto onEdge = [&](const Canvas::Vertex& corner) {
+    const auto [left, right, top, bottom] = extentOf(corners);
+    // Corners in turn round the rectangle, as its two triangles need; a triangle's repeated corner fails.
+    const auto opposite = [](const Vec2& a, const Vec2& b) { return a.x != b.x && a.y != b.y; };
+    const auto onCorner = [&](const Canvas::Vertex& corner) {
         return (corner.position.x == left || corner.position.x == right) &&
                (corner.position.y == top || corner.position.y == bottom);
     };
-    return std::all_of(corners, corners + 4, onEdge) && left < rect.x + 0.5f && right > rect.x + rect.width - 0.5f &&
-           top < rect.y + 0.5f && bottom > rect.y + rect.height - 0.5f;
+    return std::all_of(corners, corners + 4, onCorner) && opposite(corners[0].position, corners[2].position) &&
+           opposite(corners[1].position, corners[3].position) && left < rect.x + 0.5f &&
+           right > rect.x + rect.width - 0.5f && top < rect.y + 0.5f && bottom > rect.y + rect.height - 0.5f;
 }
 
 void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque) {
