@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -53,6 +54,17 @@ void typeKey(const SDL_Keysym& key, TextField& field) {
 
 }  // namespace
 
+struct Window::Resizing {
+    /// When the user last resized the window, until the window has been given the design's shape.
+    std::optional<Uint64> endedAt;
+    /// The size that the window had when it last had the design's shape, or that it was last asked to take.
+    Size settled;
+    /// What the window was asked to become, until it has.
+    std::optional<Size> asked;
+    /// What the window manager gave instead, last time.
+    Size refused;
+};
+
 struct Window::State {
     State(Kind kind, Framing chosenFraming, const std::string& surroundPicture)
         : video(kind), framing(chosenFraming), surround(surroundPicture) {}
@@ -65,9 +77,7 @@ struct Window::State {
     bool minimized = false;
     Framing framing;
     Surround surround;
-    /// The size that the window had when it last had the design's shape, or that it was last asked to take.
-    Size settledSize;
-    bool awaitsSnap = false;
+    Resizing resizing;
 };
 
 Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
@@ -88,7 +98,7 @@ Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
     // Without OpenGL, SDL draws in software: slower and rougher, but playable.
     if (!open(SDL_WINDOW_OPENGL) && !open(0)) failTo("open a window");
     SDL_SetWindowMinimumSize(state_->window.get(), width / 2, height / 2);
-    state_->settledSize = {width, height};
+    state_->resizing.settled = {width, height};
     state_->target.reset(SDL_CreateRenderer(state_->window.get(), -1, 0));
     if (!state_->target) failTo("draw in the window");
     if (kind == Kind::OnScreen) SDL_RenderSetVSync(state_->target.get(), 1);
@@ -109,6 +119,7 @@ void Window::run(Application& application) {
             continue;
         }
         while (SDL_PollEvent(&event)) handle(event, application);
+        keepShape();
 
         const Clock::time_point now = Clock::now();
         nextStep = std::max(nextStep, now - (MostStepsPerDraw - 1) * FrameTime);
@@ -154,7 +165,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
             break;
         case SDL_WINDOWEVENT: {
             state_->renderer->invalidate();
-            if (event.window.event == SDL_WINDOWEVENT_RESIZED) keepShape();
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED) state_->resizing.endedAt = SDL_GetTicks64();
             const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
             if (std::exchange(state_->minimized, minimized) == minimized) break;
             input.touchCancelled();
@@ -200,22 +211,37 @@ void Window::followTextField() {
     SDL_SetTextInputRect(&area);
 }
 
-/// A window that the user resizes by hand takes the design's shape again; a maximised or full-screen one keeps the
-/// screen's, and shows a band. A size that the window manager gives in answer to ours stands, or the two could argue.
+/// A window that the user has resized by hand takes the design's shape again once the resizing has stopped; a
+/// maximised or full-screen one keeps the screen's, and shows a band. A window manager that will not have the shape
+/// is not asked again until the user resizes once more, or the two would argue.
 void Window::keepShape() {
-    if (state_->framing != Framing::KeepShape) return;
+    Resizing& resizing = state_->resizing;
+    if (state_->framing != Framing::KeepShape || (!resizing.endedAt && !resizing.asked)) return;
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(state_->window.get(), &width, &height);
     const Size now{width, height};
+    if (resizing.asked && now == *resizing.asked) resizing.asked.reset();  // obeyed, maybe without a word
+    constexpr Uint64 SettleMilliseconds = 300;
+    if (!resizing.endedAt || SDL_GetTicks64() - *resizing.endedAt < SettleMilliseconds) return;
+    resizing.endedAt.reset();
+    if (std::exchange(resizing.asked, std::nullopt)) {
+        resizing.refused = now;
+        return;
+    }
+    if (now == resizing.refused) return;
+
     const Uint32 flags = SDL_GetWindowFlags(state_->window.get());
-    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) || std::exchange(state_->awaitsSnap, false)) return;
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(state_->window.get()), &room) != 0) room = {};
-    const Size snapped = snapToShape(Director::get().getWinSize(), state_->settledSize, now, {room.w, room.h});
-    state_->settledSize = snapped;
+    // Some window managers fill the screen without saying that the window is maximised.
+    constexpr int Slack = 8;
+    if (room.w > 0 && width >= room.w - Slack && height >= room.h - Slack) return;
+    const Size snapped = snapToShape(Director::get().getWinSize(), resizing.settled, now, {room.w, room.h});
+    resizing.settled = snapped;
     if (std::abs(snapped.width - now.width) <= 1 && std::abs(snapped.height - now.height) <= 1) return;
-    state_->awaitsSnap = true;
+    resizing.asked = snapped;
     SDL_SetWindowSize(state_->window.get(), static_cast<int>(snapped.width), static_cast<int>(snapped.height));
 }
 

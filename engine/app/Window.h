@@ -33,6 +33,7 @@ public:
     Bitmap capture();
 
 private:
+    struct Resizing;
     struct State;
 
     void handle(const SDL_Event& event, Application& application);
