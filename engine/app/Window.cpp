@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/ShapeKeeper.h"
 #include "engine/app/Surround.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
@@ -54,17 +55,6 @@ void typeKey(const SDL_Keysym& key, TextField& field) {
 
 }  // namespace
 
-struct Window::Resizing {
-    /// When the user last resized the window, until the window has been given the design's shape.
-    std::optional<Uint64> endedAt;
-    /// The size that the window had when it last had the design's shape, or that it was last asked to take.
-    Size settled;
-    /// What the window was asked to become, until it has.
-    std::optional<Size> asked;
-    /// What the window manager gave instead, last time.
-    Size refused;
-};
-
 struct Window::State {
     State(Kind kind, Framing chosenFraming, const std::string& surroundPicture)
         : video(kind), framing(chosenFraming), surround(surroundPicture) {}
@@ -77,7 +67,7 @@ struct Window::State {
     bool minimized = false;
     Framing framing;
     Surround surround;
-    Resizing resizing;
+    std::optional<ShapeKeeper> shapeKeeper;
 };
 
 Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
@@ -98,7 +88,7 @@ Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
     // Without OpenGL, SDL draws in software: slower and rougher, but playable.
     if (!open(SDL_WINDOW_OPENGL) && !open(0)) failTo("open a window");
     SDL_SetWindowMinimumSize(state_->window.get(), width / 2, height / 2);
-    state_->resizing.settled = {width, height};
+    if (framing == Framing::KeepShape) state_->shapeKeeper.emplace(*state_->window, Size{width, height});
     state_->target.reset(SDL_CreateRenderer(state_->window.get(), -1, 0));
     if (!state_->target) failTo("draw in the window");
     if (kind == Kind::OnScreen) SDL_RenderSetVSync(state_->target.get(), 1);
@@ -119,7 +109,7 @@ void Window::run(Application& application) {
             continue;
         }
         while (SDL_PollEvent(&event)) handle(event, application);
-        keepShape();
+        if (state_->shapeKeeper) state_->shapeKeeper->keep(director.getWinSize());
 
         const Clock::time_point now = Clock::now();
         nextStep = std::max(nextStep, now - (MostStepsPerDraw - 1) * FrameTime);
@@ -165,7 +155,8 @@ void Window::handle(const SDL_Event& event, Application& application) {
             break;
         case SDL_WINDOWEVENT: {
             state_->renderer->invalidate();
-            if (event.window.event == SDL_WINDOWEVENT_RESIZED) state_->resizing.endedAt = SDL_GetTicks64();
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED && state_->shapeKeeper)
+                state_->shapeKeeper->noteResized();
             const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
             if (std::exchange(state_->minimized, minimized) == minimized) break;
             input.touchCancelled();
@@ -209,40 +200,6 @@ void Window::followTextField() {
                         static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
-}
-
-/// A window that the user has resized by hand takes the design's shape again once the resizing has stopped; a
-/// maximised or full-screen one keeps the screen's, and shows a band. A window manager that will not have the shape
-/// is not asked again until the user resizes once more, or the two would argue.
-void Window::keepShape() {
-    Resizing& resizing = state_->resizing;
-    if (state_->framing != Framing::KeepShape || (!resizing.endedAt && !resizing.asked)) return;
-    int width = 1;
-    int height = 1;
-    SDL_GetWindowSize(state_->window.get(), &width, &height);
-    const Size now{width, height};
-    if (resizing.asked && now == *resizing.asked) resizing.asked.reset();  // obeyed, maybe without a word
-    constexpr Uint64 SettleMilliseconds = 300;
-    if (!resizing.endedAt || SDL_GetTicks64() - *resizing.endedAt < SettleMilliseconds) return;
-    resizing.endedAt.reset();
-    if (std::exchange(resizing.asked, std::nullopt)) {
-        resizing.refused = now;
-        return;
-    }
-    if (now == resizing.refused) return;
-
-    const Uint32 flags = SDL_GetWindowFlags(state_->window.get());
-    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
-    SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(state_->window.get()), &room) != 0) room = {};
-    // Some window managers fill the screen without saying that the window is maximised.
-    constexpr int Slack = 8;
-    if (room.w > 0 && width >= room.w - Slack && height >= room.h - Slack) return;
-    const Size snapped = snapToShape(Director::get().getWinSize(), resizing.settled, now, {room.w, room.h});
-    resizing.settled = snapped;
-    if (std::abs(snapped.width - now.width) <= 1 && std::abs(snapped.height - now.height) <= 1) return;
-    resizing.asked = snapped;
-    SDL_SetWindowSize(state_->window.get(), static_cast<int>(snapped.width), static_cast<int>(snapped.height));
 }
 
 Letterbox Window::inWindowUnits() const {

@@ -33,13 +33,11 @@ public:
     Bitmap capture();
 
 private:
-    struct Resizing;
     struct State;
 
     void handle(const SDL_Event& event, Application& application);
     void followTextField();
     bool drawFrame();
-    void keepShape();
     Letterbox inWindowUnits() const;
     Vec2 toDesign(int x, int y) const;
 
