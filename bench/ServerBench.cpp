@@ -10,11 +10,11 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "server/Dispatcher.h"
 #include "server/GameServer.h"
+#include "server/core/HttpServer.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -75,16 +75,10 @@ private:
 };
 
 void emptyHandler(benchmark::State& state) {
-    httplib::Server server;
-    server.set_tcp_nodelay(true);
-    server.Post("/zv/ajax/.+", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(R"({"status":1000})", "application/json");
+    const server::HttpServer server("127.0.0.1", 0, [](const server::HttpRequest&) {
+        return server::HttpReply{.type = "application/json", .body = R"({"status":1000})"};
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread listener([&] { server.listen_after_bind(); });
-    for ([[maybe_unused]] auto step : state) post(port, "empty", "userId=1");
-    server.stop();
-    listener.join();
+    for ([[maybe_unused]] auto step : state) post(server.port(), "empty", "userId=1");
 }
 
 void requestMix(benchmark::State& state) {

@@ -46,7 +46,7 @@ private:
         const std::size_t mark = http.target.find('?');
         Request request{http.target.substr(0, mark)};
         if (http.method == "POST" && request.path.starts_with(CallPrefix) && request.path.size() > CallPrefix.size()) {
-            // The game sends forms; anything else is taken for one too big to read.
+            // Not read as a form: it gets the refusal of a body too large.
             if (http.contentType.starts_with("multipart/form-data")) return json(refusalReply(TooLarge));
             request.values = http.body;
             if (request.values.empty() && mark != std::string::npos) {

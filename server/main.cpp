@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "server/GameServer.h"
+#include "server/core/HttpServer.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ void serveUntilTold(const server::Options& options) {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // Each connection is a file, and a shared server may hold thousands.
+    server::raiseOpenFileLimit();
 
     const server::GameServer gameServer(options);
     std::printf("Listening on %s\n", gameServer.url().c_str());

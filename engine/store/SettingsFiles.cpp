@@ -1,6 +1,7 @@
 #include "engine/store/SettingsFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -55,6 +56,12 @@ void attemptQuietly(const Reads& reads) {
     }
 }
 
+bool isOutOfRoom(std::error_code error) {
+    const std::error_condition condition = error.default_error_condition();
+    return condition == std::errc::no_space_on_device || condition == std::errc::file_too_large ||
+           condition == std::error_condition(EDQUOT, std::generic_category());
+}
+
 unsigned numberAfter(std::string_view text, std::string_view prefix) {
     unsigned number = 0;
     if (text.starts_with(prefix)) std::from_chars(text.data() + prefix.size(), text.data() + text.size(), number);
@@ -80,11 +87,12 @@ std::optional<CopyOrder> copyOrder(const std::string& name) {
 }  // namespace
 
 template <typename Writes>
-bool SettingsFiles::attempt(const Writes& writes) {
+bool SettingsFiles::attempt(const Writes& writes, std::error_code* code) {
     try {
         writes();
         return true;
     } catch (const std::system_error& error) {
+        if (code) *code = error.code();
         const std::lock_guard lock(mutex_);
         failure_ = error.what();
         hasFailure_ = true;
@@ -263,7 +271,7 @@ void SettingsFiles::openJournal(unsigned number, std::size_t keptSize) {
 }
 
 void SettingsFiles::openNextJournal() {
-    if (journalRefused_ && journalSize_ > 0) {
+    if (journalRefused_) {
         openJournal(journalNumber_ + 1, 0);
     } else {
         openJournal(journalNumber_, journalSize_);
@@ -271,8 +279,9 @@ void SettingsFiles::openNextJournal() {
     journalRefused_ = false;
 }
 
-void SettingsFiles::refuseJournal() {
-    journalRefused_ = true;
+/// After a failed write. A journal that refuses writes is left behind; one on a full disk is tried again later.
+void SettingsFiles::closeJournal(bool movesOn) {
+    journalRefused_ = journalRefused_ || movesOn;
     if (!journal_) return;
     journalSize_ = journal_->size();
     // Half a record would later read as damage. The journal may refuse this too.
@@ -287,14 +296,18 @@ bool SettingsFiles::append(std::string_view record) {
         if (!journal_) openNextJournal();
         journal_->append(record);
     };
-    bool appended = attempt(write);
-    if (!appended) {
-        refuseJournal();
-        // A journal that refuses writes ends nothing while the folder takes a new one.
-        appended = journalSize_ > 0 && attempt(write);
-        if (!appended) refuseJournal();
+    // A journal that refuses writes ends nothing while the folder takes a new one. A full disk takes neither, and a
+    // new file for each set would only fill the folder.
+    std::error_code error;
+    bool appended = attempt(write, &error);
+    if (!appended && !isOutOfRoom(error)) {
+        closeJournal(true);
+        appended = attempt(write, &error);
     }
-    if (!appended) return false;
+    if (!appended) {
+        closeJournal(!isOutOfRoom(error));
+        return false;
+    }
 
     needsSync_ = true;
     bytesSinceFold_ += record.size();
@@ -338,18 +351,21 @@ void SettingsFiles::writeSnapshot(const SettingsSnapshot& snapshot) {
     // Only a file that still reads as sound may become the one to fall back on.
     const bool hadXml = isPresent(xmlPath());
     std::string fault;
-    const bool isRotated = hadXml && isSoundSettingsXml(contentOf(xmlPath()), &fault);
-    if (isRotated) {
+    const std::optional<unsigned> rotatedJournal =
+        hadXml ? journalOfSoundSettingsXml(contentOf(xmlPath()), &fault) : std::nullopt;
+    if (rotatedJournal) {
         fs::rename(xmlPath(), folder_ / PreviousXmlName);
     } else if (hadXml) {
         keepAside(xmlPath(), fault);
     }
     fs::rename(folder_ / UnfinishedXmlName, xmlPath());
-    const unsigned oldestNeeded = std::exchange(snapshotJournal_, snapshot.journal);
+    // The journals from the one that the previous file names on are needed, whatever this store took it for.
+    const unsigned oldestNeeded = rotatedJournal.value_or(snapshotJournal_);
+    snapshotJournal_ = snapshot.journal;
     syncFolder(folder_);
 
     // When the previous file stays, so does every journal that it may need.
-    if (hadXml && !isRotated) return;
+    if (hadXml && !rotatedJournal) return;
     forEachJournal([&](unsigned number) {
         std::error_code error;
         if (number < oldestNeeded && !fs::remove(journalPath(number), error) && error) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -57,14 +58,14 @@ private:
 
     void openJournal(unsigned number, std::size_t keptSize);
     void openNextJournal();
-    void refuseJournal();
+    void closeJournal(bool movesOn);
     void startFold();
     void writeSnapshot(const SettingsSnapshot& snapshot);
     void syncUntilClosed();
 
     /// Runs some writes, and notes the reason if one fails.
     template <typename Writes>
-    bool attempt(const Writes& writes);
+    bool attempt(const Writes& writes, std::error_code* error = nullptr);
 
     const std::filesystem::path folder_;
     Settings& settings_;
@@ -72,7 +73,7 @@ private:
     unsigned journalNumber_ = 0;
     /// The sound bytes of that journal while it is not open.
     std::size_t journalSize_ = 0;
-    /// That journal has refused a write, so the next one goes to a new journal if this one holds records.
+    /// That journal has refused a write for a reason other than room, so the next record goes to a new journal.
     bool journalRefused_ = false;
     std::size_t bytesSinceFold_ = 0;
 

@@ -238,13 +238,23 @@ std::optional<SettingsSnapshot> readSettingsXml(std::string_view xml, std::strin
     return snapshot;
 }
 
-bool isSoundSettingsXml(std::string_view xml, std::string* fault) {
-    if (const auto checksummed = findChecksum(xml)) {
-        if (checksummed->actual() == checksummed->stated) return true;
-        fail(fault, "its checksum does not hold");
-        return false;
+std::optional<unsigned> journalOfSoundSettingsXml(std::string_view xml, std::string* fault) {
+    const auto checksummed = findChecksum(xml);
+    if (!checksummed) {
+        const auto snapshot = readSettingsXml(xml, fault);
+        return snapshot ? std::optional(snapshot->journal) : std::nullopt;
     }
-    return readSettingsXml(xml, fault).has_value();
+    if (checksummed->actual() != checksummed->stated) {
+        fail(fault, "its checksum does not hold");
+        return std::nullopt;
+    }
+    // The text is as written: the journal, if any, is the root's second attribute.
+    constexpr std::string_view JournalStart = " journal=\"";
+    const std::string_view rest = checksummed->after;
+    if (!rest.starts_with(JournalStart)) return 0;
+    const std::string_view digits =
+        rest.substr(JournalStart.size(), rest.find('"', JournalStart.size()) - JournalStart.size());
+    return parseNumber<unsigned>(digits);
 }
 
 }  // namespace engine

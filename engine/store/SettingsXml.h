@@ -25,7 +25,8 @@ std::string writeSettingsXml(const Settings& settings, unsigned journal = 0);
 /// writer of such texts put it. `fault` then says what is wrong.
 std::optional<SettingsSnapshot> readSettingsXml(std::string_view xml, std::string* fault = nullptr);
 
-/// The same verdict as `readSettingsXml`, without building the settings when the checksum can give it.
-bool isSoundSettingsXml(std::string_view xml, std::string* fault = nullptr);
+/// The journal that a text names if `readSettingsXml` finds it sound, without building the settings where the checksum
+/// vouches for the text.
+std::optional<unsigned> journalOfSoundSettingsXml(std::string_view xml, std::string* fault = nullptr);
 
 }  // namespace engine

@@ -23,12 +23,13 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-/// The threads that move bytes, and those that run the handler. The handler's work is mostly the database's, which
-/// takes one request at a time.
-constexpr int NetworkThreads = 2;
-constexpr int HandlerThreads = 4;
+/// The threads that move bytes and run the handler. Handing each request to other threads would cost more than most
+/// requests do, and one that waits, for the disk say, leaves the others to go on.
+constexpr int NetworkThreads = 4;
 /// A head may be long, within reason, so that a long target is answered with a refusal and not a dropped connection.
 constexpr std::size_t HeadLimit = 64 << 10;
+/// What is read of a request before the clock for the whole of it starts.
+constexpr std::size_t FirstRead = 4096;
 /// A larger body breaks the connection.
 constexpr std::size_t BodyReadLimit = 64 << 20;
 /// Files left open to the database, the update files and the program itself.
@@ -94,7 +95,7 @@ public:
     State(const std::string& address, int port, Handler handler, HttpLimits limits)
         : handler_(std::move(handler)),
           limits_(limits),
-          connectionLimit_(std::max<std::size_t>(ReservedFiles, currentOpenFileLimit() - ReservedFiles)) {
+          connectionLimit_(std::max(currentOpenFileLimit(), 2 * ReservedFiles) - ReservedFiles) {
         beast::error_code error;
         const asio::ip::address ip = asio::ip::make_address(address, error);
         const tcp::endpoint endpoint(ip, static_cast<std::uint16_t>(port));
@@ -110,11 +111,10 @@ public:
         for (int i = 0; i < NetworkThreads; ++i) threads_.emplace_back([this] { network_.run(); });
     }
 
+    /// The handlers under way finish first; the connections go with the network's queue.
     ~State() {
         network_.stop();
         for (std::thread& thread : threads_) thread.join();
-        // The replies that these finish are dropped with the connections, when the network's queue goes.
-        handlers_.join();
     }
 
     int port() const { return port_; }
@@ -160,7 +160,6 @@ private:
     asio::io_context network_{NetworkThreads};
     tcp::acceptor acceptor_{asio::make_strand(network_)};
     asio::steady_timer acceptPause_{acceptor_.get_executor()};
-    asio::thread_pool handlers_{HandlerThreads};
     std::vector<std::thread> threads_;
     int port_ = 0;
 };
@@ -183,9 +182,13 @@ public:
         parser_->get().body().kept = server_.limits_.body;
         if (buffer_.size() > 0) return readHead();
         closeAfter(server_.limits_.idle);
-        socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
-            if (!error) self->readHead();
-        });
+        // The first bytes are read as they come, and the parser takes them from the buffer.
+        socket_.async_read_some(buffer_.prepare(FirstRead),
+                                [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                                    self->buffer_.commit(size);
+                                    if (error) return self->close();
+                                    self->readHead();
+                                });
     }
 
 private:
@@ -204,7 +207,8 @@ private:
     void sendContinue() {
         asio::async_write(socket_, asio::buffer(ContinueLine.data(), ContinueLine.size()),
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
-                              if (!error) self->readBody();
+                              if (error) return self->close();
+                              self->readBody();
                           });
     }
 
@@ -237,16 +241,13 @@ private:
         keepAlive_ = message.keep_alive();
         parser_.reset();
 
-        asio::post(server_.handlers_, [self = shared_from_this(), request = std::move(request)] {
-            HttpReply reply;
-            try {
-                reply = self->server_.handler_(request);
-            } catch (...) {
-                reply = {.status = 500};
-            }
-            asio::post(self->socket_.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->answer(std::move(reply)); });
-        });
+        HttpReply reply;
+        try {
+            reply = server_.handler_(request);
+        } catch (...) {
+            reply = {.status = 500};
+        }
+        answer(std::move(reply));
     }
 
     void answer(HttpReply reply) {

@@ -46,8 +46,8 @@ struct HttpLimits {
     std::size_t target = 8 << 10;
 };
 
-/// Serves from its construction to its destruction. The handler runs on threads of the server's own, any number at
-/// once, and always with a whole request.
+/// Serves from its construction to its destruction. The handler runs on the few threads that also move the bytes, any
+/// number at once, and always with a whole request; while it waits, the other threads go on.
 class HttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;

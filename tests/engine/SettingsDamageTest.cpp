@@ -308,29 +308,32 @@ TEST_F(SettingsDamageTest, DamageThatAnOldSaveShowsCostsNothing) {
 }
 
 TEST_F(SettingsDamageTest, OnlyAFileThatStillReadsAsSoundBecomesThePreviousOne) {
-    const TemporaryFolder folder(scratch());
-    SettingsStore store(folder.path());
-    store.setInt("a", 1);
-    store.flush();
-    store.setInt("b", 2);
-    store.flush();
-    const std::string previous = contentOf(folder / "settings.previous.xml");
-    const std::string damaged = flipped(contentOf(folder / "settings.xml"), 400);
-    files::write(folder / "settings.xml", damaged);
+    // What a disk or a sync tool may do to the file while the game runs: damage it, or bring back an older one.
+    for (const bool isDamaged : {true, false}) {
+        const TemporaryFolder folder(scratch());
+        SettingsStore store(folder.path());
+        store.setInt("a", 1);
+        store.flush();
+        store.setInt("b", 2);
+        store.flush();
+        const std::string previous = contentOf(folder / "settings.previous.xml");
+        const std::string replaced = isDamaged ? flipped(contentOf(folder / "settings.xml"), 400) : previous;
+        files::write(folder / "settings.xml", replaced);
 
-    std::vector<std::string> notes;
-    store.setDamageHandler([&](const std::string& note) { notes.push_back(note); });
-    store.setInt("c", 3);
-    store.flush();
-    EXPECT_EQ(contentOf(folder / "settings.previous.xml"), previous);
-    EXPECT_EQ(contentOf(folder / "settings.xml.damaged-1"), damaged);
-    EXPECT_EQ(notes.size(), 1u);
+        std::vector<std::string> notes;
+        store.setDamageHandler([&](const std::string& note) { notes.push_back(note); });
+        store.setInt("c", 3);
+        store.flush();
+        EXPECT_EQ(contentOf(folder / "settings.previous.xml"), previous);
+        EXPECT_EQ(contentOf(folder / "settings.xml.damaged-1"), isDamaged ? replaced : "(missing)");
+        EXPECT_EQ(notes.size(), isDamaged ? 1u : 0u);
 
-    // Should the new file be lost too, the previous one and the journals that it needs still hold everything.
-    files::write(folder / "settings.xml", "");
-    const TemporaryFolder copy(scratch());
-    fs::copy(folder.path(), copy.path());
-    EXPECT_EQ(open(copy.path()).content, store.toXml());
+        // Should the new file be lost too, the previous one and the journals that it names still hold everything.
+        files::write(folder / "settings.xml", "");
+        const TemporaryFolder copy(scratch());
+        fs::copy(folder.path(), copy.path());
+        EXPECT_EQ(open(copy.path()).content, store.toXml()) << isDamaged;
+    }
 }
 
 TEST_F(SettingsDamageTest, OnlyTheLastFewCopiesOfDamagedJournalsAreKept) {

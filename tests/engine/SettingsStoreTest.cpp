@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -42,6 +45,33 @@ public:
 private:
     void (*handler_)(int);
     rlimit before_{};
+};
+
+/// While one lives, a file can be neither written nor removed, as after "chattr +i". Setting that needs a right.
+class Immutable {
+public:
+    explicit Immutable(const fs::path& file) : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        isSet_ = setFlag(true);
+    }
+    ~Immutable() {
+        if (isSet_) setFlag(false);
+        close(descriptor_);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    bool isSet() const { return isSet_; }
+
+private:
+    bool setFlag(bool isOn) const {
+        int flags = 0;
+        if (ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) != 0) return false;
+        flags = isOn ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(descriptor_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int descriptor_;
+    bool isSet_ = false;
 };
 
 class SettingsStoreTest : public testing::Test {
@@ -286,16 +316,18 @@ TEST_F(SettingsStoreTest, AJournalThatRefusesWritesGivesWayToANewOne) {
     int reports = 0;
     store.setWriteFailureHandler([&](const std::string&) { ++reports; });
     store.setString("story", std::string(200, 'x'));
-    {
-        // The journal cannot grow, but a new file finds room.
-        const FullDisk full(fs::file_size(folder_ / "settings.journal.0") + 10);
-        store.setInt("元宝", 99'668);
-        store.setInt("召唤令", 2);
-        EXPECT_EQ(contentAfterKill(), store.toXml());
-    }
-    EXPECT_EQ(reports, 1);
+    const Immutable holdingRecords(folder_ / "settings.journal.0");
+    if (!holdingRecords.isSet()) GTEST_SKIP() << "files cannot be made immutable here";
+    store.setInt("元宝", 99'668);
+    store.setInt("召唤令", 2);
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+
+    // Right after a fold, the journal is empty.
+    store.flush();
+    const Immutable empty(folder_ / "settings.journal.2");
     store.setInt("元宝", 40);
     EXPECT_EQ(contentAfterKill(), store.toXml());
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SettingsStoreTest, AFoldThatFindsNoRoomKeepsTheSave) {

@@ -187,7 +187,10 @@ TEST_F(GameTest, TheTourLeavesOutOnlyWhatPassesByItself) {
         EXPECT_EQ(untoured.erase(stop.sceneName), 1u) << stop.sceneName;
         for (const std::string& further : stop.leadsTo) EXPECT_EQ(untoured.erase(further), 1u) << further;
     }
-    EXPECT_THAT(untoured, testing::IsSubsetOf({scene::Update, scene::Story, scene::HeroListAlias}));
+    EXPECT_THAT(untoured, testing::IsSubsetOf({scene::Update, scene::Story, scene::HeroListAlias}))
+        << "a screen of Classes/SceneTable.cpp that the tour does not open: add a row for it to Tour above, or, if "
+           "only "
+           "another screen's buttons can reach it, name it in that stop's leadsTo";
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ bool drain(int socket, std::string* received) {
     }
 }
 
+}  // namespace
+
 bool isServed(int port, const std::string& action, const std::string& body, std::chrono::seconds patience) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(patience);
@@ -49,8 +51,6 @@ bool isServed(int port, const std::string& action, const std::string& body, std:
     const auto result = client.Post("/zv/ajax/" + action + ".ajax", body, "application/x-www-form-urlencoded");
     return result && result->status == 200 && result->body.find(R"("status":1000)") != std::string::npos;
 }
-
-}  // namespace
 
 PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int players, std::chrono::seconds patience) {
     std::mutex mutex;

@@ -77,6 +77,9 @@ struct PlayFigures {
 PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int players = 10,
                  std::chrono::seconds patience = std::chrono::seconds(5));
 
+/// Posts the values as the game does, and gives whether the server said yes within the time.
+bool isServed(int port, const std::string& action, const std::string& body, std::chrono::seconds patience);
+
 /// A connection from a given loopback address, or -1.
 int connectFrom(const std::string& source, int port);
 

@@ -39,14 +39,17 @@ std::string replyOn(int socket) {
     return received;
 }
 
-/// A server with short clocks, which answers "ok" to anything.
+/// A server with short clocks, which answers "ok" to anything but "/big".
 class Limits : public testing::Test {
 protected:
     Limits() { raiseOpenFileLimit(); }
 
-    static HttpReply ok(const HttpRequest&) { return {.type = "text/plain", .body = "ok"}; }
+    static constexpr std::size_t BigReply = 64 << 20;
+    static HttpReply ok(const HttpRequest& request) {
+        return {.type = "text/plain", .body = request.target == "/big" ? std::string(BigReply, 'x') : "ok"};
+    }
 
-    HttpLimits limits_{.wholeRequest = 1'000ms, .idle = 400ms, .connectionsPerAddress = 4};
+    HttpLimits limits_{.wholeRequest = 1'000ms, .idle = 400ms, .stalledReply = 500ms, .connectionsPerAddress = 4};
     HttpServer server_{"127.0.0.1", 0, ok, limits_};
 };
 
@@ -59,7 +62,8 @@ TEST_F(Limits, ARequestMustBeWholeInTimeThoughEachByteComesSoon) {
         if ((isClosed = closesWithin(socket, 150ms))) break;
     }
     EXPECT_TRUE(isClosed || closesWithin(socket, 1s));
-    EXPECT_NEAR(secondsSince(start), 1.0, 0.3);
+    EXPECT_GT(secondsSince(start), 0.9);
+    EXPECT_LT(secondsSince(start), 2.0) << "a clock that each byte restarts";
     close(socket);
 }
 
@@ -67,7 +71,8 @@ TEST_F(Limits, AnIdleConnectionIsClosedBeforeItsFirstRequestAndAfterItsLast) {
     const int silent = connectFrom("127.1.0.1", server_.port());
     const Clock::time_point start = Clock::now();
     EXPECT_TRUE(closesWithin(silent, 2s));
-    EXPECT_NEAR(secondsSince(start), 0.4, 0.2);
+    EXPECT_GT(secondsSince(start), 0.35);
+    EXPECT_LT(secondsSince(start), 0.9) << "left for the whole request's time";
     close(silent);
 
     // Two requests in turn on one connection, the second with a body that waits to be asked for.
@@ -82,8 +87,19 @@ TEST_F(Limits, AnIdleConnectionIsClosedBeforeItsFirstRequestAndAfterItsLast) {
     EXPECT_NE(replyOn(kept).find("HTTP/1.1 200"), std::string::npos);
     const Clock::time_point answered = Clock::now();
     EXPECT_TRUE(closesWithin(kept, 2s));
-    EXPECT_NEAR(secondsSince(answered), 0.4, 0.2);
+    EXPECT_GT(secondsSince(answered), 0.35);
+    EXPECT_LT(secondsSince(answered), 0.9);
     close(kept);
+}
+
+TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
+    const int socket = connectFrom("127.1.0.1", server_.port());
+    sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
+    std::this_thread::sleep_for(1500ms);
+    std::string received;
+    EXPECT_TRUE(closesWithin(socket, 5s, &received));
+    EXPECT_LT(received.size(), BigReply);
+    close(socket);
 }
 
 TEST_F(Limits, EachAddressHasItsShareOfConnections) {

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -51,9 +52,13 @@ TEST(Puppets, EveryBodyHasItsMovementsAndStrikesOnce) {
 
 TEST(Puppets, NoTwoHeroesWearTheSame) {
     const Workshop workshop(PROJECT_FOLDER);
-    std::set<std::string> outfits;
+    std::map<std::string, std::string> wearers;
     for (const Look& look : workshop.heroes()) {
-        EXPECT_TRUE(outfits.insert(look.fillIn("{hat} {cap} {garb} {main}")).second) << look["name"];
+        const std::string outfit = look.fillIn("{hat} {cap} {garb} {main}");
+        const auto [first, isNew] = wearers.emplace(outfit, look["name"]);
+        EXPECT_TRUE(isNew) << look["name"] << " wears what " << first->second
+                           << " wears (hat, cap, garb and main: " << outfit
+                           << "); change one of them in Resources/puppets/heroes.txt";
     }
 }
 
