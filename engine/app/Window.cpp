@@ -121,28 +121,29 @@ void Window::run(Application& application) {
 }
 
 void Window::present() {
-    if (drawFrame()) SDL_RenderPresent(state_->target.get());
+    if (!drawFrame()) return;
+    showFrame();
+    SDL_RenderPresent(state_->target.get());
 }
 
 bool Window::drawFrame() {
-    SDL_Renderer& target = *state_->target;
-    SDL_RenderSetViewport(&target, nullptr);
+    const Letterbox pixels(state_->framing, Director::get().getWinSize(), state_->renderer->getPixelSize());
+    Director::get().draw(state_->canvas, pixels.getArea().size);
+    return state_->renderer->draw(state_->canvas);
+}
+
+/// Where the design canvas meets the window: the kept frame goes into the letterbox, and the band around it.
+void Window::showFrame() {
     const Size design = Director::get().getWinSize();
     const Letterbox pixels(state_->framing, design, state_->renderer->getPixelSize());
-    const Rect& area = pixels.getArea();
-    const SDL_Rect viewport{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
-                            static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
-    SDL_RenderSetViewport(&target, &viewport);
-    Director::get().draw(state_->canvas, area.size);
-    const bool drew = state_->renderer->draw(state_->canvas);
-    SDL_RenderSetViewport(&target, nullptr);
-    if (drew) state_->surround.draw(target, pixels, design);
-    return drew;
+    state_->renderer->showFrame(pixels.getArea());
+    state_->surround.draw(*state_->target, pixels, design);
 }
 
 Bitmap Window::capture() {
     drawFrame();
-    return state_->renderer->readPixels();
+    showFrame();
+    return state_->renderer->readShown();
 }
 
 void Window::handle(const SDL_Event& event, Application& application) {
@@ -163,6 +164,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
             minimized ? application.enterBackground() : application.enterForeground();
             break;
         }
+        case SDL_RENDER_TARGETS_RESET: state_->renderer->invalidate(); break;  // The kept frame is lost.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(toDesign(event.button.x, event.button.y));
             break;

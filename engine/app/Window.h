@@ -38,6 +38,7 @@ private:
     void handle(const SDL_Event& event, Application& application);
     void followTextField();
     bool drawFrame();
+    void showFrame();
     Letterbox inWindowUnits() const;
     Vec2 toDesign(int x, int y) const;
 

@@ -17,6 +17,7 @@ int halvingsFor(float screenPixelsPerUnit) {
 }  // namespace
 
 void Canvas::begin(Size design, Size pixels) {
+    pixels_ = pixels;
     toPixels_ = Transform::place({0, pixels.height}, 0, {pixels.width / design.width, -pixels.height / design.height});
     clips_.assign(1, Rect{{}, pixels});
     vertices_.clear();

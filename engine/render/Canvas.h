@@ -56,6 +56,8 @@ public:
     void pushClip(const Brush& brush, const Rect& area);
     void popClip() { clips_.pop_back(); }
 
+    /// The size of the frame in pixels, as `begin` was given it.
+    Size getPixelSize() const { return pixels_; }
     const std::vector<Vertex>& getVertices() const { return vertices_; }
     const std::vector<Batch>& getBatches() const { return batches_; }
     bool showsTheSameAs(const Canvas& other) const;
@@ -65,6 +67,7 @@ private:
                  const std::array<Vec2, 4>& sources, float stretch);
 
     Transform toPixels_;
+    Size pixels_;
     std::vector<Rect> clips_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -11,13 +11,6 @@ namespace {
 /// Textures that the current frame does not show are kept for the next screens up to this many bytes.
 constexpr std::size_t IdleBudget = 24u << 20;
 
-SDL_Rect wholePixels(const Rect& rect) {
-    const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
-    const int x = nearest(rect.left());
-    const int y = nearest(rect.bottom());
-    return {x, y, nearest(rect.right()) - x, nearest(rect.top()) - y};
-}
-
 }  // namespace
 
 struct Renderer::Upload {
@@ -26,55 +19,48 @@ struct Renderer::Upload {
     int halvings = 0;
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;
+    std::uint64_t number = 0;
+    bool opaque = false;
+    bool clear = false;
 };
 
-Renderer::Renderer(SDL_Renderer& target) : target_(target) {
-    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
-}
+Renderer::Renderer(SDL_Renderer& target) : target_(target), frame_(target) {}
 
 Renderer::~Renderer() = default;
 
 Size Renderer::getPixelSize() const {
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(&target_, &viewport);
-    return {viewport.w, viewport.h};
+    int width = 0;
+    int height = 0;
+    // While the kept frame is the target, SDL would give its size rather than the window's.
+    if (SDL_Window* window = SDL_RenderGetWindow(&target_)) {
+        SDL_GetWindowSizeInPixels(window, &width, &height);
+    } else {
+        SDL_Texture* const bound = SDL_GetRenderTarget(&target_);
+        SDL_SetRenderTarget(&target_, nullptr);
+        SDL_GetRendererOutputSize(&target_, &width, &height);
+        SDL_SetRenderTarget(&target_, bound);
+    }
+    return {width, height};
 }
 
 bool Renderer::draw(const Canvas& canvas) {
-    if (lastFrameIsValid_ && canvas.showsTheSameAs(lastFrame_)) return false;
-    lastFrame_ = canvas;
-    lastFrameIsValid_ = true;
     ++frameNumber_;
-
-    SDL_RenderSetClipRect(&target_, nullptr);
-    SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
-    SDL_RenderClear(&target_);
-    Rect clip{{}, getPixelSize()};
-    const Canvas::Vertex* vertex = canvas.getVertices().data();
-    for (const Canvas::Batch& batch : canvas.getBatches()) {
-        if (batch.clip != clip) {
-            clip = batch.clip;
-            const SDL_Rect pixels = wholePixels(clip);
-            SDL_RenderSetClipRect(&target_, &pixels);
-        }
-        for (int first = static_cast<int>(quadIndices_.size()) / 6 * 4; first < batch.quadCount * 4; first += 4) {
-            quadIndices_.insert(quadIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
-        constexpr int Stride = sizeof(Canvas::Vertex);
-        SDL_RenderGeometryRaw(&target_, textureFor(batch), &vertex->position.x, Stride,
-                              reinterpret_cast<const SDL_Color*>(&vertex->color), Stride, &vertex->uv.x, Stride,
-                              batch.quadCount * 4, quadIndices_.data(), batch.quadCount * 6, sizeof(int));
-        vertex += static_cast<std::ptrdiff_t>(batch.quadCount) * 4;
-    }
+    inks_.clear();
+    for (const Canvas::Batch& batch : canvas.getBatches()) inks_.push_back(inkFor(batch));
+    const Size pixels = canvas.getPixelSize();
+    const bool drew = frame_.draw(canvas, inks_, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
+    retired_.clear();
     releaseIdleTextures();
-    return true;
+    return drew;
 }
 
-SDL_Texture* Renderer::textureFor(const Canvas::Batch& batch) {
-    if (!batch.texture) return nullptr;
+Ink Renderer::inkFor(const Canvas::Batch& batch) {
+    if (!batch.texture) return {nullptr, 0, true, false};
     std::unique_ptr<Upload>& upload = uploads_[batch.texture->getId() * 2 + (batch.grey ? 1 : 0)];
     // A sharper copy than needed is kept, so that a popup shrinking away does not decode its pictures again.
     if (!upload || upload->halvings > batch.halvings) {
+        // The batches before this one still draw with the copy that they were given.
+        if (upload) retired_.push_back(std::move(upload));
         Bitmap bitmap = batch.texture->rasterize();
         for (int i = 0; i < batch.halvings; ++i) bitmap = bitmap.halved();
         if (batch.grey) bitmap.turnGrey();
@@ -83,12 +69,15 @@ SDL_Texture* Renderer::textureFor(const Canvas::Batch& batch) {
         if (!texture) logError("no texture of %d x %d: %s", bitmap.width, bitmap.height, SDL_GetError());
         SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Color)));
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        upload = std::make_unique<Upload>(
-            Upload{batch.texture, std::move(texture), batch.halvings, bitmap.pixels.size() * sizeof(Color)});
+        const auto all = [&](std::uint8_t alpha) {
+            return std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [alpha](Color c) { return c.a == alpha; });
+        };
+        upload =
+            std::make_unique<Upload>(Upload{batch.texture, std::move(texture), batch.halvings,
+                                            bitmap.pixels.size() * sizeof(Color), 0, ++lastUpload_, all(255), all(0)});
     }
     upload->lastUse = frameNumber_;
-    SDL_SetTextureBlendMode(upload->texture.get(), batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    return upload->texture.get();
+    return {upload->texture.get(), upload->number, upload->opaque, upload->clear};
 }
 
 void Renderer::releaseIdleTextures() {
@@ -102,15 +91,6 @@ void Renderer::releaseIdleTextures() {
         idleBytes -= oldest->second->bytes;
         uploads_.erase(oldest);
     }
-}
-
-Bitmap Renderer::readPixels() const {
-    const SDL_Rect all = wholePixels({{}, getPixelSize()});
-    Bitmap bitmap(all.w, all.h);
-    SDL_RenderReadPixels(&target_, &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                         bitmap.width * static_cast<int>(sizeof(Color)));
-    for (Color& pixel : bitmap.pixels) pixel.a = 255;
-    return bitmap;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FrameTarget.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,29 +21,39 @@ public:
     explicit Renderer(SDL_Renderer& target);
     ~Renderer();
 
-    /// The size of the part of the target that SDL's viewport leaves to draw in.
+    /// The size of the window, or of the surface, in pixels.
     Size getPixelSize() const;
 
-    /// Draws the canvas, unless it is what was drawn last. Returns whether it drew; presenting is the caller's.
+    /// Draws into the kept frame, of the canvas's size, what the canvas changes in it. Returns whether anything did
+    /// change.
     bool draw(const Canvas& canvas);
+    /// Copies the kept frame into the window, over `viewport` in its pixels; presenting is the caller's.
+    void showFrame(const Rect& viewport) { frame_.show(viewport); }
 
-    /// Makes the next `draw` draw in any case: the window was uncovered or resized.
-    void invalidate() { lastFrameIsValid_ = false; }
+    /// Makes the next `draw` draw the whole frame: the window was uncovered or resized.
+    void invalidate() { frame_.invalidate(); }
+    /// Draws every frame whole, to compare with.
+    void setRedrawsAll(bool redrawsAll) { frame_.setRedrawsAll(redrawsAll); }
+    const FrameTarget::Stats& getStats() const { return frame_.getStats(); }
 
-    Bitmap readPixels() const;
+    /// The kept frame.
+    Bitmap readPixels() { return frame_.read(); }
+    /// The whole window as it was last shown into, before it is presented.
+    Bitmap readShown() { return frame_.readShown(); }
 
 private:
     struct Upload;
 
-    SDL_Texture* textureFor(const Canvas::Batch& batch);
+    Ink inkFor(const Canvas::Batch& batch);
     void releaseIdleTextures();
 
     SDL_Renderer& target_;
-    Canvas lastFrame_;
-    bool lastFrameIsValid_ = false;
+    FrameTarget frame_;
+    std::vector<Ink> inks_;
     std::uint64_t frameNumber_ = 0;
+    std::uint64_t lastUpload_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<Upload>> uploads_;
-    std::vector<int> quadIndices_;
+    std::vector<std::unique_ptr<Upload>> retired_;  ///< Replaced by sharper copies during this frame.
 };
 
 }  // namespace engine

@@ -115,5 +115,19 @@ TEST_F(DrawingTest, OnlyChangesAreDrawnAndOnlyNewTextIsRendered) {
     EXPECT_TRUE(draw());
 }
 
+TEST_F(DrawingTest, PressingAButtonDrawsItsOwnPixelsAgainAndNoneElse) {
+    show(R"(<node><image picture="framed.png" anchor="0,0" size="200,100"/>
+                  <button name="Button" picture="red.png" at="150,50"/></node>)");
+    EXPECT_TRUE(draw());
+    EXPECT_FALSE(draw());
+    const double before = renderer.getStats().redrawnArea;
+    input().touchBegan({150, 50});
+    EXPECT_NE(colorAt(150, 50), Red);  // Darkened while held.
+    const double redrawn = (renderer.getStats().redrawnArea - before) * WindowSize.width * WindowSize.height;
+    EXPECT_GE(redrawn, 20 * 20);
+    EXPECT_LE(redrawn, 22 * 22);  // Its 20 x 20, and the pixels that its edges may touch.
+    EXPECT_EQ(colorAt(10, 10), Red);
+}
+
 }  // namespace
 }  // namespace engine

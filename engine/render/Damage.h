@@ -1,0 +1,65 @@
+// What a frame changed against the frame before: which quads are new or gone, and the pixels that those cover.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+/// Whole pixels from the top left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    long long area() const { return isEmpty() ? 0 : static_cast<long long>(width) * height; }
+    PixelRect intersection(const PixelRect& other) const;
+    /// The smallest rectangle that holds both; an empty one adds nothing.
+    PixelRect united(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// The pixels to draw again, as a few rectangles that do not overlap, so that no pixel is drawn twice. Rectangles that
+/// lie close are merged when their union covers little more than they do; otherwise each keeps only its own pixels.
+class Damage {
+public:
+    /// Rectangles beyond this many are merged, the pair that wastes least first.
+    static constexpr std::size_t MostRects = 8;
+
+    explicit Damage(PixelRect bounds = {}) : bounds_(bounds) {}
+
+    /// Adds a rectangle, clipped to the bounds.
+    void add(PixelRect rect);
+    void addAll() { add(bounds_); }
+    void clear() { rects_.clear(); }
+
+    bool isEmpty() const { return rects_.empty(); }
+    const std::vector<PixelRect>& getRects() const { return rects_; }
+    const PixelRect& getBounds() const { return bounds_; }
+
+private:
+    static long long wastes(const PixelRect& a, const PixelRect& b);
+    static constexpr std::size_t NoRect = ~std::size_t{0};
+    void mergeLeastWasteful(std::size_t one = NoRect);
+
+    PixelRect bounds_;
+    std::vector<PixelRect> rects_;
+};
+
+/// Which quads of two frames, lists in drawing order, look alike and keep their order among themselves: those need not
+/// be drawn again where nothing else changed. The quads left out of `kept` are the ones that changed.
+struct QuadMatch {
+    std::vector<bool> keptBefore;
+    std::vector<bool> keptAfter;
+    /// How many quads at the start are alike in both.
+    std::size_t commonStart = 0;
+};
+
+/// `same(i, j)` tells whether quad i of the frame before looks like quad j of this one. The match found is a common
+/// subsequence: the longest one where few quads were added or removed, and otherwise one that pairs quads by place.
+QuadMatch matchQuads(std::size_t before, std::size_t after, const std::function<bool(std::size_t, std::size_t)>& same);
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/render/FrameTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "engine/base/Log.h"
+#include "engine/render/SdlHandles.h"
+
+namespace engine {
+namespace {
+
+/// A backdrop is kept once the start of the frames has looked the same for this many frames. A single quad is not
+/// kept: copying the backdrop would cost as much as drawing it.
+constexpr int FramesToKeepBackdrop = 30;
+
+void destroyTexture(SDL_Texture* texture) {
+    SDL_DestroyTexture(texture);
+}
+
+SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+PixelRect wholePixels(const Rect& rect) {
+    const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int x = nearest(rect.left());
+    const int y = nearest(rect.bottom());
+    return {x, y, nearest(rect.right()) - x, nearest(rect.top()) - y};
+}
+
+/// Every pixel whose centre a quad may cover.
+PixelRect pixelsUnder(const Canvas::Vertex* corners) {
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, corners[i].position.x);
+        right = std::max(right, corners[i].position.x);
+        top = std::min(top, corners[i].position.y);
+        bottom = std::max(bottom, corners[i].position.y);
+    }
+    if (!(left <= right && top <= bottom)) return {};  // Not a number: nothing is drawn.
+    const auto inside = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
+    const int x = inside(std::floor(left));
+    const int y = inside(std::floor(top));
+    return {x, y, inside(std::ceil(right)) - x, inside(std::ceil(bottom)) - y};
+}
+
+std::uint64_t hashOf(const void* data, std::size_t bytes, std::uint64_t hash) {
+    const auto* byte = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ byte[i]) * 0x100000001b3ull;
+    return hash;
+}
+
+SDL_BlendMode blendModeOf(Blend blend, bool opaque) {
+    if (blend == Blend::Add) return SDL_BLENDMODE_ADD;
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+/// The frame's first quads, which have not changed for a while, drawn once: the backdrop, the frames of the screen.
+struct FrameTarget::Backdrop {
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, destroyTexture};
+    std::size_t quads = 0;  ///< How many it holds; none while it is out of date.
+    std::size_t stableStart = 0;
+    int stableFrames = 0;
+};
+
+FrameTarget::FrameTarget(SDL_Renderer& target)
+    : target_(target), frame_(nullptr, destroyTexture), backdrop_(std::make_unique<Backdrop>()) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&target_, &info);
+    upsideDown_ = info.name && std::string_view(info.name).starts_with("opengl");
+}
+
+/// OpenGL holds a texture's rows upside down, so that a triangle drawn into one meets the rule for pixels on its edges
+/// from the other side than in the window. The frame is therefore drawn upside down, and turned as it is shown: the
+/// same pixels as the window would have had.
+SDL_Rect FrameTarget::inTarget(const PixelRect& rect) const {
+    return {rect.x, upsideDown_ ? size_.height - rect.y - rect.height : rect.y, rect.width, rect.height};
+}
+
+FrameTarget::~FrameTarget() = default;
+
+bool FrameTarget::prepare(PixelSize size) {
+    if (frame_ && size == size_) return false;
+    size_ = size;
+    const auto make = [&] {
+        SDL_Texture* texture = SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                 std::max(size.width, 1), std::max(size.height, 1));
+        if (!texture) logError("no frame of %d x %d: %s", size.width, size.height, SDL_GetError());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        return texture;
+    };
+    frame_.reset(make());
+    backdrop_->texture.reset(make());
+    backdrop_->quads = 0;
+    return true;
+}
+
+bool FrameTarget::draw(const Canvas& canvas, const std::vector<Ink>& inks, PixelSize size) {
+    const bool resized = prepare(size);
+    if (!frame_) return false;
+    canvas_ = &canvas;
+    inks_ = &inks;
+    describe(canvas, inks);
+
+    Damage damage({0, 0, size.width, size.height});
+    std::size_t commonStart = 0;
+    if (resized || !isValid_ || redrawsAll_) {
+        damage.addAll();
+        backdrop_->quads = 0;
+    } else {
+        const QuadMatch match = matchQuads(lastQuads_.size(), quads_.size(), [this](std::size_t i, std::size_t j) {
+            const Quad& before = lastQuads_[i];
+            const Quad& after = quads_[j];
+            return before.hash == after.hash && before.upload == after.upload && before.clip == after.clip &&
+                   before.blend == after.blend &&
+                   std::memcmp(&lastVertices_[before.vertex], &canvas_->getVertices()[after.vertex],
+                               4 * sizeof(Canvas::Vertex)) == 0;
+        });
+        for (std::size_t i = 0; i < lastQuads_.size(); ++i) {
+            if (!match.keptBefore[i]) damage.add(lastQuads_[i].bounds);
+        }
+        for (std::size_t j = 0; j < quads_.size(); ++j) {
+            if (!match.keptAfter[j]) damage.add(quads_[j].bounds);
+        }
+        commonStart = match.commonStart;
+    }
+    if (!damage.isEmpty()) {
+        if (!redrawsAll_) keepBackdrop(commonStart);
+        SDL_SetRenderTarget(&target_, frame_.get());
+        const std::size_t first = backdrop_->quads;
+        for (const PixelRect& rect : damage.getRects()) {
+            drawRect(rect, first, quads_.size(), first > 0);
+            stats_.redrawnArea += static_cast<double>(rect.area()) / static_cast<double>(damage.getBounds().area());
+        }
+        SDL_RenderSetClipRect(&target_, nullptr);
+    }
+    std::swap(lastQuads_, quads_);
+    lastVertices_ = canvas.getVertices();
+    isValid_ = true;
+    canvas_ = nullptr;
+    inks_ = nullptr;
+    return !damage.isEmpty();
+}
+
+void FrameTarget::describe(const Canvas& canvas, const std::vector<Ink>& inks) {
+    quads_.clear();
+    const Canvas::Vertex* const vertices = canvas.getVertices().data();
+    const Canvas::Vertex* vertex = vertices;
+    const std::vector<Canvas::Batch>& batches = canvas.getBatches();
+    for (std::uint32_t b = 0; b < batches.size(); ++b) {
+        const Canvas::Batch& batch = batches[b];
+        const Ink& ink = inks[b];
+        const PixelRect clip = wholePixels(batch.clip).intersection({0, 0, size_.width, size_.height});
+        std::uint64_t batchHash = hashOf(&ink.upload, sizeof ink.upload, 0xcbf29ce484222325ull);
+        batchHash = hashOf(&clip, sizeof clip, batchHash);
+        batchHash = hashOf(&batch.blend, sizeof batch.blend, batchHash);
+        if (ink.clear) {  // A touch area, say: it would blend its whole area for nothing.
+            vertex += static_cast<std::ptrdiff_t>(batch.quadCount) * 4;
+            continue;
+        }
+        for (int q = 0; q < batch.quadCount; ++q, vertex += 4) {
+            const bool solid =
+                std::all_of(vertex, vertex + 4, [](const Canvas::Vertex& v) { return v.color.a == 255; });
+            quads_.push_back({hashOf(vertex, 4 * sizeof(Canvas::Vertex), batchHash), ink.upload, clip,
+                              pixelsUnder(vertex).intersection(clip), b, static_cast<std::uint32_t>(vertex - vertices),
+                              batch.blend, solid && ink.opaque && batch.blend == Blend::Normal});
+        }
+    }
+}
+
+/// Keeps the frame's unchanging start in a texture once it has stood still for a while, and drops it when it changes.
+/// Called for frames that draw something, so that a still screen keeps none.
+void FrameTarget::keepBackdrop(std::size_t commonStart) {
+    Backdrop& backdrop = *backdrop_;
+    if (backdrop.quads > 0 && commonStart >= backdrop.quads) return;
+    backdrop.quads = 0;
+    if (commonStart >= backdrop.stableStart && backdrop.stableStart > 1) {
+        ++backdrop.stableFrames;
+    } else {
+        backdrop.stableStart = commonStart;
+        backdrop.stableFrames = 0;
+    }
+    if (backdrop.stableFrames < FramesToKeepBackdrop || !backdrop.texture) return;
+    SDL_SetRenderTarget(&target_, backdrop.texture.get());
+    drawRect({0, 0, size_.width, size_.height}, 0, backdrop.stableStart, false);
+    backdrop.quads = backdrop.stableStart;
+}
+
+/// Draws a rectangle of the frame afresh: the quads from `first` to `end` over the backdrop, or over black.
+void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t end, bool copyBackdrop) {
+    const SDL_Rect area = inTarget(rect);
+    SDL_RenderSetClipRect(&target_, &area);
+    if (copyBackdrop) {
+        SDL_RenderCopy(&target_, backdrop_->texture.get(), &area, &area);
+        count(rect, false);
+    } else if (first < end && coversWhole(first, rect)) {
+        // The first quad hides whatever lies below it here.
+    } else {
+        SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
+        SDL_RenderFillRect(&target_, &area);
+        count(rect, false);
+    }
+    const std::vector<Canvas::Vertex>& vertices = canvas_->getVertices();
+    PixelRect clip;
+    for (std::size_t q = first; q < end;) {
+        const std::uint32_t batch = quads_[q].batch;
+        const PixelRect batchClip = quads_[q].clip.intersection(rect);
+        scratch_.clear();
+        bool opaque = true;
+        for (; q < end && quads_[q].batch == batch; ++q) {
+            const PixelRect drawn = quads_[q].bounds.intersection(batchClip);
+            if (drawn.isEmpty()) continue;
+            const auto corners = vertices.begin() + quads_[q].vertex;
+            scratch_.insert(scratch_.end(), corners, corners + 4);
+            opaque = opaque && quads_[q].opaque;
+            count(drawn, !quads_[q].opaque);
+        }
+        if (scratch_.empty()) continue;
+        if (batchClip != clip) {
+            clip = batchClip;
+            const SDL_Rect pixels = inTarget(clip);
+            SDL_RenderSetClipRect(&target_, &pixels);
+        }
+        submit((*inks_)[batch], canvas_->getBatches()[batch].blend, opaque);
+    }
+}
+
+/// Whether a quad paints every pixel of `rect` without letting anything below show: an opaque upright rectangle that
+/// holds the centre of each of its pixels.
+bool FrameTarget::coversWhole(std::size_t quad, const PixelRect& rect) const {
+    if (!quads_[quad].opaque || quads_[quad].clip.intersection(rect) != rect) return false;
+    const Canvas::Vertex* corners = &canvas_->getVertices()[quads_[quad].vertex];
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, corners[i].position.x);
+        right = std::max(right, corners[i].position.x);
+        top = std::min(top, corners[i].position.y);
+        bottom = std::max(bottom, corners[i].position.y);
+    }
+    const auto onEdge = [&](const Canvas::Vertex& corner) {
+        return (corner.position.x == left || corner.position.x == right) &&
+               (corner.position.y == top || corner.position.y == bottom);
+    };
+    return std::all_of(corners, corners + 4, onEdge) && left < rect.x + 0.5f && right > rect.x + rect.width - 0.5f &&
+           top < rect.y + 0.5f && bottom > rect.y + rect.height - 0.5f;
+}
+
+void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque) {
+    const int quadCount = static_cast<int>(scratch_.size() / 4);
+    for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < quadCount * 4; first += 4) {
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const SDL_BlendMode mode = blendModeOf(blend, opaque);
+    if (ink.texture) {
+        SDL_SetTextureBlendMode(ink.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(&target_, mode);
+    }
+    if (upsideDown_) {
+        for (Canvas::Vertex& corner : scratch_)
+            corner.position.y = static_cast<float>(size_.height) - corner.position.y;
+    }
+    constexpr int Stride = sizeof(Canvas::Vertex);
+    const Canvas::Vertex* vertex = scratch_.data();
+    SDL_RenderGeometryRaw(&target_, ink.texture, &vertex->position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&vertex->color), Stride, &vertex->uv.x, Stride,
+                          quadCount * 4, indices_.data(), quadCount * 6, sizeof(int));
+}
+
+void FrameTarget::count(const PixelRect& area, bool blended) {
+    const double whole = std::max<double>(PixelRect{0, 0, size_.width, size_.height}.area(), 1);
+    const double share = static_cast<double>(area.area()) / whole;
+    stats_.drawnArea += share;
+    if (blended) stats_.blendedArea += share;
+}
+
+void FrameTarget::show(const Rect& viewport) {
+    if (!frame_) return;
+    SDL_SetRenderTarget(&target_, nullptr);
+    SDL_RenderSetClipRect(&target_, nullptr);
+    const SDL_Rect area = toSdl(wholePixels(viewport));
+    SDL_SetTextureScaleMode(
+        frame_.get(), area.w == size_.width && area.h == size_.height ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopyEx(&target_, frame_.get(), nullptr, &area, 0, nullptr,
+                     upsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+Bitmap FrameTarget::readShown() {
+    SDL_SetRenderTarget(&target_, nullptr);
+    int width = 1;
+    int height = 1;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    return readTarget(width, height);
+}
+
+Bitmap FrameTarget::read() {
+    if (!frame_) return {1, 1};
+    SDL_SetRenderTarget(&target_, frame_.get());
+    Bitmap bitmap = readTarget(size_.width, size_.height);
+    if (upsideDown_) {
+        for (int row = 0; row < bitmap.height / 2; ++row) {
+            std::swap_ranges(&bitmap.at(0, row), &bitmap.at(0, row) + bitmap.width,
+                             &bitmap.at(0, bitmap.height - 1 - row));
+        }
+    }
+    return bitmap;
+}
+
+/// The pixels of what SDL draws into now.
+Bitmap FrameTarget::readTarget(int width, int height) {
+    Bitmap bitmap(std::max(width, 1), std::max(height, 1));
+    const SDL_Rect all{0, 0, bitmap.width, bitmap.height};
+    SDL_RenderReadPixels(&target_, &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         bitmap.width * static_cast<int>(sizeof(Color)));
+    for (Color& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+}  // namespace engine
