@@ -1,11 +1,13 @@
 #include "engine/store/SettingsFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -41,10 +43,24 @@ bool isPresent(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-std::string contentOf(const fs::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(content).str();
+/// Nothing, with the reason in `why`, when the file cannot be read to its end.
+std::optional<std::string> contentOf(const fs::path& file, std::string* why = nullptr) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string content;
+    int error = descriptor < 0 ? errno : 0;
+    for (std::array<char, 1 << 16> block{}; error == 0;) {
+        const ssize_t size = read(descriptor, block.data(), block.size());
+        if (size == 0) break;
+        if (size > 0) {
+            content.append(block.data(), static_cast<std::size_t>(size));
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (descriptor >= 0) close(descriptor);
+    if (error == 0) return content;
+    if (why) *why = std::generic_category().message(error);
+    return std::nullopt;
 }
 
 /// For reads whose failure only means that there is nothing to find.
@@ -131,7 +147,9 @@ SettingsSnapshot SettingsFiles::loadSnapshot() {
     for (const fs::path& file : {xmlPath(), folder_ / PreviousXmlName}) {
         if (!isPresent(file)) continue;
         std::string fault;
-        auto snapshot = readSettingsXml(contentOf(file), &fault);
+        const std::optional<std::string> content = contentOf(file, &fault);
+        auto snapshot = content ? readSettingsXml(*content, &fault) : std::nullopt;
+        if (!content) fault = "it cannot be read: " + fault;
         // Without a checksum, only the folder can tell a damaged journal number.
         if (snapshot && !snapshot->isChecksummed && !isFollowedByItsJournal(snapshot->journal)) {
             snapshot.reset();
@@ -154,8 +172,17 @@ bool SettingsFiles::isFollowedByItsJournal(unsigned number) const {
 void SettingsFiles::replayJournals(unsigned first) {
     journalNumber_ = first;
     for (unsigned number = first; isPresent(journalPath(number)); ++number) {
-        const std::string journal = contentOf(journalPath(number));
+        std::string why;
+        const std::optional<std::string> content = contentOf(journalPath(number), &why);
         journalNumber_ = number;
+        if (!content) {
+            // Its bytes may yet be read by hand. Those journals that follow it are read all the same.
+            keepAside(journalPath(number), "it cannot be read: " + why);
+            journalSize_ = 0;
+            journalRefused_ = isPresent(journalPath(number));
+            continue;
+        }
+        const std::string& journal = *content;
         journalSize_ = journal.size();
         journalRefused_ = false;
         const std::vector<JournalGap> gaps = replayJournal(journal, settings_);
@@ -351,8 +378,9 @@ void SettingsFiles::writeSnapshot(const SettingsSnapshot& snapshot) {
     // Only a file that still reads as sound may become the one to fall back on.
     const bool hadXml = isPresent(xmlPath());
     std::string fault;
-    const std::optional<unsigned> rotatedJournal =
-        hadXml ? journalOfSoundSettingsXml(contentOf(xmlPath()), &fault) : std::nullopt;
+    const std::optional<std::string> current = hadXml ? contentOf(xmlPath(), &fault) : std::nullopt;
+    if (hadXml && !current) fault = "it cannot be read: " + fault;
+    const std::optional<unsigned> rotatedJournal = current ? journalOfSoundSettingsXml(*current, &fault) : std::nullopt;
     if (rotatedJournal) {
         fs::rename(xmlPath(), folder_ / PreviousXmlName);
     } else if (hadXml) {
