@@ -266,18 +266,19 @@ void SettingsFiles::keepAside(const fs::path& file, const std::string& reason) {
                (isKept ? "it is kept as " + aside.filename().string() : "it could not be moved aside"));
 }
 
+/// The copy just kept stays, whatever its number: journals count from 0 again after a save is lost.
 void SettingsFiles::dropOldCopies(const fs::path& kept) const {
     const std::string kind = copyOrder(kept.filename())->kind;
     std::vector<std::pair<CopyOrder, fs::path>> copies;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
         const auto order = copyOrder(entry.path().filename());
-        if (order && order->kind == kind) copies.emplace_back(*order, entry.path());
+        if (order && order->kind == kind && entry.path() != kept) copies.emplace_back(*order, entry.path());
     }
-    if (copies.size() <= KeptCopies) return;
+    if (copies.size() < KeptCopies) return;
     std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.journal, a.first.copy) > std::tie(b.first.journal, b.first.copy);
     });
-    for (std::size_t i = KeptCopies; i < copies.size(); ++i) {
+    for (std::size_t i = KeptCopies - 1; i < copies.size(); ++i) {
         std::error_code error;
         fs::remove(copies[i].second, error);
     }

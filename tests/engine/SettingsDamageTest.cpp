@@ -419,6 +419,19 @@ TEST_F(SettingsDamageTest, OnlyTheLastFewCopiesOfDamagedJournalsAreKept) {
     }
     EXPECT_EQ(copies, 5);
     EXPECT_TRUE(hasNewest);
+
+    // After a lost save the journals count from 0 again, below the copies kept before: the newest is still kept.
+    const TemporaryFolder restarted(scratch());
+    for (int copy = 1; copy <= 5; ++copy) {
+        files::write(restarted / ("settings.journal.9.damaged-" + std::to_string(copy)), "old");
+    }
+    files::write(restarted / "settings.journal.0", "damage");
+    EXPECT_EQ(open(restarted.path()).notes.size(), 1u);
+    EXPECT_EQ(contentOf(restarted / "settings.journal.0.damaged-1"), "damage");
+    const Files left = filesIn(restarted.path());
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const auto& file) { return file.first.find(".damaged-") != std::string::npos; }),
+              5);
 }
 
 }  // namespace
