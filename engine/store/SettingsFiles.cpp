@@ -72,6 +72,12 @@ void attemptQuietly(const Reads& reads) {
     }
 }
 
+bool holdsOnlySoundRecords(const fs::path& journal) {
+    const std::optional<std::string> content = contentOf(journal);
+    Settings ignored;
+    return content && replayJournal(*content, ignored).empty();
+}
+
 bool isOutOfRoom(std::error_code error) {
     const std::error_condition condition = error.default_error_condition();
     return condition == std::errc::no_space_on_device || condition == std::errc::file_too_large ||
@@ -223,7 +229,14 @@ void SettingsFiles::mendJournal(unsigned number, const std::string& journal, con
 
     const fs::path copy = asideName(file);
     const bool isCopied = attempt([&] {
-        fs::copy_file(file, copy);
+        std::error_code error;
+        fs::copy_file(file, copy, error);
+        if (error) {
+            // Half a copy, as on a full disk, would only take the place of a whole one.
+            std::error_code ignored;
+            if (error != std::errc::file_exists) fs::remove(copy, ignored);
+            throw fs::filesystem_error("cannot copy file", file, copy, error);
+        }
         dropOldCopies(copy);
     });
     noteDamage(
@@ -395,12 +408,22 @@ void SettingsFiles::writeSnapshot(const SettingsSnapshot& snapshot) {
 
     // When the previous file stays, so does every journal that it may need.
     if (hadXml && !rotatedJournal) return;
+    std::vector<unsigned> spent;
     forEachJournal([&](unsigned number) {
-        std::error_code error;
-        if (number < oldestNeeded && !fs::remove(journalPath(number), error) && error) {
-            logWarning("%s cannot be removed: %s", journalPath(number).c_str(), error.message().c_str());
-        }
+        if (number < oldestNeeded) spent.push_back(number);
     });
+    for (const unsigned number : spent) {
+        const fs::path journal = journalPath(number);
+        // Damage that no copy holds yet, as when there was no room for one, outlives its journal.
+        if (!holdsOnlySoundRecords(journal)) {
+            keepAside(journal, "it holds bytes that could not be read");
+            continue;
+        }
+        std::error_code error;
+        if (!fs::remove(journal, error) && error) {
+            logWarning("%s cannot be removed: %s", journal.c_str(), error.message().c_str());
+        }
+    }
 }
 
 void SettingsFiles::syncUntilClosed() {
