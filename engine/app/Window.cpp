@@ -1,10 +1,12 @@
 #include "engine/app/Window.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include "engine/app/ShapeKeeper.h"
 #include "engine/app/Surround.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
@@ -65,9 +67,7 @@ struct Window::State {
     bool minimized = false;
     Framing framing;
     Surround surround;
-    /// The size that the window had when it last had the design's shape, or that it was last asked to take.
-    Size settledSize;
-    bool awaitsSnap = false;
+    std::optional<ShapeKeeper> shapeKeeper;
 };
 
 Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
@@ -88,7 +88,7 @@ Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
     // Without OpenGL, SDL draws in software: slower and rougher, but playable.
     if (!open(SDL_WINDOW_OPENGL) && !open(0)) failTo("open a window");
     SDL_SetWindowMinimumSize(state_->window.get(), width / 2, height / 2);
-    state_->settledSize = {width, height};
+    if (framing == Framing::KeepShape) state_->shapeKeeper.emplace(*state_->window, Size{width, height});
     state_->target.reset(SDL_CreateRenderer(state_->window.get(), -1, 0));
     if (!state_->target) failTo("draw in the window");
     if (kind == Kind::OnScreen) SDL_RenderSetVSync(state_->target.get(), 1);
@@ -109,6 +109,7 @@ void Window::run(Application& application) {
             continue;
         }
         while (SDL_PollEvent(&event)) handle(event, application);
+        if (state_->shapeKeeper) state_->shapeKeeper->keep(director.getWinSize());
 
         const Clock::time_point now = Clock::now();
         nextStep = std::max(nextStep, now - (MostStepsPerDraw - 1) * FrameTime);
@@ -155,7 +156,8 @@ void Window::handle(const SDL_Event& event, Application& application) {
             break;
         case SDL_WINDOWEVENT: {
             state_->renderer->invalidate();
-            if (event.window.event == SDL_WINDOWEVENT_RESIZED) keepShape();
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED && state_->shapeKeeper)
+                state_->shapeKeeper->noteResized();
             const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
             if (std::exchange(state_->minimized, minimized) == minimized) break;
             input.touchCancelled();
@@ -200,25 +202,6 @@ void Window::followTextField() {
                         static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
-}
-
-/// A window that the user resizes by hand takes the design's shape again; a maximised or full-screen one keeps the
-/// screen's, and shows a band. A size that the window manager gives in answer to ours stands, or the two could argue.
-void Window::keepShape() {
-    if (state_->framing != Framing::KeepShape) return;
-    int width = 1;
-    int height = 1;
-    SDL_GetWindowSize(state_->window.get(), &width, &height);
-    const Size now{width, height};
-    const Uint32 flags = SDL_GetWindowFlags(state_->window.get());
-    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) || std::exchange(state_->awaitsSnap, false)) return;
-    SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(state_->window.get()), &room) != 0) room = {};
-    const Size snapped = snapToShape(Director::get().getWinSize(), state_->settledSize, now, {room.w, room.h});
-    state_->settledSize = snapped;
-    if (std::abs(snapped.width - now.width) <= 1 && std::abs(snapped.height - now.height) <= 1) return;
-    state_->awaitsSnap = true;
-    SDL_SetWindowSize(state_->window.get(), static_cast<int>(snapped.width), static_cast<int>(snapped.height));
 }
 
 Letterbox Window::inWindowUnits() const {

@@ -39,7 +39,6 @@ private:
     void followTextField();
     bool drawFrame();
     void showFrame();
-    void keepShape();
     Letterbox inWindowUnits() const;
     Vec2 toDesign(int x, int y) const;
 

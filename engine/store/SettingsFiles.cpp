@@ -1,11 +1,13 @@
 #include "engine/store/SettingsFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -41,10 +43,24 @@ bool isPresent(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-std::string contentOf(const fs::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(content).str();
+/// Nothing, with the reason in `why`, when the file cannot be read to its end.
+std::optional<std::string> contentOf(const fs::path& file, std::string* why = nullptr) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string content;
+    int error = descriptor < 0 ? errno : 0;
+    for (std::array<char, 1 << 16> block{}; error == 0;) {
+        const ssize_t size = read(descriptor, block.data(), block.size());
+        if (size == 0) break;
+        if (size > 0) {
+            content.append(block.data(), static_cast<std::size_t>(size));
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (descriptor >= 0) close(descriptor);
+    if (error == 0) return content;
+    if (why) *why = std::generic_category().message(error);
+    return std::nullopt;
 }
 
 /// For reads whose failure only means that there is nothing to find.
@@ -54,6 +70,12 @@ void attemptQuietly(const Reads& reads) {
         reads();
     } catch (const std::system_error&) {
     }
+}
+
+bool holdsOnlySoundRecords(const fs::path& journal) {
+    const std::optional<std::string> content = contentOf(journal);
+    Settings ignored;
+    return content && replayJournal(*content, ignored).empty();
 }
 
 bool isOutOfRoom(std::error_code error) {
@@ -131,7 +153,9 @@ SettingsSnapshot SettingsFiles::loadSnapshot() {
     for (const fs::path& file : {xmlPath(), folder_ / PreviousXmlName}) {
         if (!isPresent(file)) continue;
         std::string fault;
-        auto snapshot = readSettingsXml(contentOf(file), &fault);
+        const std::optional<std::string> content = contentOf(file, &fault);
+        auto snapshot = content ? readSettingsXml(*content, &fault) : std::nullopt;
+        if (!content) fault = "it cannot be read: " + fault;
         // Without a checksum, only the folder can tell a damaged journal number.
         if (snapshot && !snapshot->isChecksummed && !isFollowedByItsJournal(snapshot->journal)) {
             snapshot.reset();
@@ -154,8 +178,17 @@ bool SettingsFiles::isFollowedByItsJournal(unsigned number) const {
 void SettingsFiles::replayJournals(unsigned first) {
     journalNumber_ = first;
     for (unsigned number = first; isPresent(journalPath(number)); ++number) {
-        const std::string journal = contentOf(journalPath(number));
+        std::string why;
+        const std::optional<std::string> content = contentOf(journalPath(number), &why);
         journalNumber_ = number;
+        if (!content) {
+            // Its bytes may yet be read by hand. Those journals that follow it are read all the same.
+            keepAside(journalPath(number), "it cannot be read: " + why);
+            journalSize_ = 0;
+            journalRefused_ = isPresent(journalPath(number));
+            continue;
+        }
+        const std::string& journal = *content;
         journalSize_ = journal.size();
         journalRefused_ = false;
         const std::vector<JournalGap> gaps = replayJournal(journal, settings_);
@@ -196,7 +229,14 @@ void SettingsFiles::mendJournal(unsigned number, const std::string& journal, con
 
     const fs::path copy = asideName(file);
     const bool isCopied = attempt([&] {
-        fs::copy_file(file, copy);
+        std::error_code error;
+        fs::copy_file(file, copy, error);
+        if (error) {
+            // Half a copy, as on a full disk, would only take the place of a whole one.
+            std::error_code ignored;
+            if (error != std::errc::file_exists) fs::remove(copy, ignored);
+            throw fs::filesystem_error("cannot copy file", file, copy, error);
+        }
         dropOldCopies(copy);
     });
     noteDamage(
@@ -239,18 +279,19 @@ void SettingsFiles::keepAside(const fs::path& file, const std::string& reason) {
                (isKept ? "it is kept as " + aside.filename().string() : "it could not be moved aside"));
 }
 
+/// The copy just kept stays, whatever its number: journals count from 0 again after a save is lost.
 void SettingsFiles::dropOldCopies(const fs::path& kept) const {
     const std::string kind = copyOrder(kept.filename())->kind;
     std::vector<std::pair<CopyOrder, fs::path>> copies;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
         const auto order = copyOrder(entry.path().filename());
-        if (order && order->kind == kind) copies.emplace_back(*order, entry.path());
+        if (order && order->kind == kind && entry.path() != kept) copies.emplace_back(*order, entry.path());
     }
-    if (copies.size() <= KeptCopies) return;
+    if (copies.size() < KeptCopies) return;
     std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.journal, a.first.copy) > std::tie(b.first.journal, b.first.copy);
     });
-    for (std::size_t i = KeptCopies; i < copies.size(); ++i) {
+    for (std::size_t i = KeptCopies - 1; i < copies.size(); ++i) {
         std::error_code error;
         fs::remove(copies[i].second, error);
     }
@@ -351,8 +392,9 @@ void SettingsFiles::writeSnapshot(const SettingsSnapshot& snapshot) {
     // Only a file that still reads as sound may become the one to fall back on.
     const bool hadXml = isPresent(xmlPath());
     std::string fault;
-    const std::optional<unsigned> rotatedJournal =
-        hadXml ? journalOfSoundSettingsXml(contentOf(xmlPath()), &fault) : std::nullopt;
+    const std::optional<std::string> current = hadXml ? contentOf(xmlPath(), &fault) : std::nullopt;
+    if (hadXml && !current) fault = "it cannot be read: " + fault;
+    const std::optional<unsigned> rotatedJournal = current ? journalOfSoundSettingsXml(*current, &fault) : std::nullopt;
     if (rotatedJournal) {
         fs::rename(xmlPath(), folder_ / PreviousXmlName);
     } else if (hadXml) {
@@ -366,12 +408,22 @@ void SettingsFiles::writeSnapshot(const SettingsSnapshot& snapshot) {
 
     // When the previous file stays, so does every journal that it may need.
     if (hadXml && !rotatedJournal) return;
+    std::vector<unsigned> spent;
     forEachJournal([&](unsigned number) {
-        std::error_code error;
-        if (number < oldestNeeded && !fs::remove(journalPath(number), error) && error) {
-            logWarning("%s cannot be removed: %s", journalPath(number).c_str(), error.message().c_str());
-        }
+        if (number < oldestNeeded) spent.push_back(number);
     });
+    for (const unsigned number : spent) {
+        const fs::path journal = journalPath(number);
+        // Damage that no copy holds yet, as when there was no room for one, outlives its journal.
+        if (!holdsOnlySoundRecords(journal)) {
+            keepAside(journal, "it holds bytes that could not be read");
+            continue;
+        }
+        std::error_code error;
+        if (!fs::remove(journal, error) && error) {
+            logWarning("%s cannot be removed: %s", journal.c_str(), error.message().c_str());
+        }
+    }
 }
 
 void SettingsFiles::syncUntilClosed() {

@@ -143,10 +143,11 @@ private:
         return true;
     }
 
-    void release(const std::string& address) {
+    /// Gives back the address's share of a connection, or also the connection itself.
+    void release(const std::string& address, bool isClosed) {
         const std::lock_guard lock(mutex_);
-        --connections_;
-        if (--connectionsOf_[address] == 0) connectionsOf_.erase(address);
+        if (isClosed) --connections_;
+        if (!address.empty() && --connectionsOf_[address] == 0) connectionsOf_.erase(address);
     }
 
     Handler handler_;
@@ -171,7 +172,7 @@ public:
     Connection(State& server, tcp::socket socket, std::string address)
         : server_(server), socket_(std::move(socket)), address_(std::move(address)) {}
 
-    ~Connection() { server_.release(address_); }
+    ~Connection() { server_.release(address_, true); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -282,9 +283,28 @@ private:
                                [self = shared_from_this(), outgoing](beast::error_code error, std::size_t) {
                                    if (error) return self->close();
                                    if (!outgoing->serializer.is_done()) return self->sendSome(outgoing);
-                                   if (!outgoing->message.keep_alive()) return self->close();
+                                   if (!outgoing->message.keep_alive()) return self->closeAfterClient();
                                    self->awaitRequest();
                                });
+    }
+
+    /// Closing with bytes unread would reset the connection, and the client would lose whatever of the reply is still
+    /// on its way. So the server only says that it is done, and reads and drops what comes until the client closes,
+    /// or for the idle time. Meanwhile the address may open others in its place.
+    void closeAfterClient() {
+        beast::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_send, ignored);
+        server_.release(std::exchange(address_, {}), false);
+        closeAfter(server_.limits_.idle);
+        dropIncoming();
+    }
+
+    void dropIncoming() {
+        socket_.async_read_some(buffer_.prepare(FirstRead),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (error) return self->close();
+                                    self->dropIncoming();
+                                });
     }
 
     /// Replaces the earlier clock.

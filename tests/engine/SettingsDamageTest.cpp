@@ -1,5 +1,8 @@
 // Damage inside the files of a settings store, as a disk, a sync tool or a copy may cause it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -336,6 +339,64 @@ TEST_F(SettingsDamageTest, OnlyAFileThatStillReadsAsSoundBecomesThePreviousOne) 
     }
 }
 
+/// Runs some work in a child process that file permissions bind, as they do not bind root, and gives its exit code.
+int asUnprivilegedUser(const fs::path& folder, const std::function<int()>& work) {
+    constexpr uid_t Nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        EXPECT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            EXPECT_EQ(chown(entry.path().c_str(), Nobody, Nobody), 0);
+        }
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(30);
+        if (isRoot && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SettingsDamageTest, AJournalThatCannotBeReadIsToldOfAndItsBytesAreKept) {
+    const TemporaryFolder folder(scratch());
+    Files unfolded;
+    {
+        SettingsStore store(folder.path());
+        store.setInt("run", 0);
+        store.flush();
+        store.setInt("元宝", 99'668);
+        unfolded = filesIn(folder.path());
+    }
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    put(folder.path(), unfolded);
+    const fs::path journal = folder / "settings.journal.1";
+    ASSERT_NE(contentOf(journal), "");
+    chmod(journal.c_str(), 0);
+
+    // Three sessions, each with its fold at exit, so that any journal taken for spent would go.
+    const int notes = asUnprivilegedUser(folder.path(), [&] {
+        int told = 0;
+        for (int run = 1; run <= 3; ++run) {
+            SettingsStore store(folder.path());
+            store.setDamageHandler([&](const std::string&) { ++told; });
+            store.setInt("run", run);
+        }
+        return told;
+    });
+    EXPECT_EQ(notes, 1);
+    bool isKept = false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        chmod(entry.path().c_str(), 0600);
+        isKept = isKept || contentOf(entry.path()) == unfolded.at("settings.journal.1");
+    }
+    EXPECT_TRUE(isKept);
+    EXPECT_EQ(SettingsStore(folder.path()).getInt("run", 0), 3);
+}
+
 TEST_F(SettingsDamageTest, OnlyTheLastFewCopiesOfDamagedJournalsAreKept) {
     const TemporaryFolder folder(scratch());
     for (int run = 1; run <= 8; ++run) {
@@ -358,6 +419,19 @@ TEST_F(SettingsDamageTest, OnlyTheLastFewCopiesOfDamagedJournalsAreKept) {
     }
     EXPECT_EQ(copies, 5);
     EXPECT_TRUE(hasNewest);
+
+    // After a lost save the journals count from 0 again, below the copies kept before: the newest is still kept.
+    const TemporaryFolder restarted(scratch());
+    for (int copy = 1; copy <= 5; ++copy) {
+        files::write(restarted / ("settings.journal.9.damaged-" + std::to_string(copy)), "old");
+    }
+    files::write(restarted / "settings.journal.0", "damage");
+    EXPECT_EQ(open(restarted.path()).notes.size(), 1u);
+    EXPECT_EQ(contentOf(restarted / "settings.journal.0.damaged-1"), "damage");
+    const Files left = filesIn(restarted.path());
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const auto& file) { return file.first.find(".damaged-") != std::string::npos; }),
+              5);
 }
 
 }  // namespace

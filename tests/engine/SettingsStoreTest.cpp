@@ -345,5 +345,19 @@ TEST_F(SettingsStoreTest, AFoldThatFindsNoRoomKeepsTheSave) {
     EXPECT_EQ(contentAfterKill(), store.toXml());
 }
 
+TEST_F(SettingsStoreTest, ACopyOfADamagedJournalThatFindsNoRoomLeavesNoPartOfItself) {
+    const std::string damaged(300, 'j');
+    files::write(folder_ / "settings.journal.0", damaged);
+    {
+        const FullDisk full(100);
+        const SettingsStore store(folder_.path());
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "settings.journal.0.damaged-1"));
+    EXPECT_EQ(contentOf(folder_ / "settings.journal.0"), damaged);
+    // The journal is left behind by the snapshots that follow; still it goes only once its bytes are kept.
+    for (int run = 1; run <= 3; ++run) SettingsStore(folder_.path()).setInt("run", run);
+    EXPECT_EQ(contentOf(folder_ / "settings.journal.0.damaged-1"), damaged);
+}
+
 }  // namespace
 }  // namespace engine

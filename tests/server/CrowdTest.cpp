@@ -102,6 +102,23 @@ TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
     close(socket);
 }
 
+TEST_F(Limits, AReplyThatEndsTheConnectionArrivesWholeThoughTheClientSendsMore) {
+    const int socket = connectFrom("127.1.0.1", server_.port());
+    constexpr int SmallWindow = 64 << 10;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &SmallWindow, sizeof SmallWindow);
+    sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    // Most of the reply is still on its way when the next request comes, as with a client that sends ahead.
+    std::this_thread::sleep_for(100ms);
+    sendText(socket, Get);
+    std::size_t received = 0;
+    std::vector<char> block(1 << 20);
+    ssize_t size = 0;
+    while ((size = recv(socket, block.data(), block.size(), 0)) > 0) received += size;
+    EXPECT_EQ(size, 0) << "the connection was reset";
+    EXPECT_GT(received, BigReply);
+    close(socket);
+}
+
 TEST_F(Limits, EachAddressHasItsShareOfConnections) {
     std::vector<int> held;
     for (int i = 0; i < 4; ++i) held.push_back(connectFrom("127.1.0.1", server_.port()));
