@@ -8,6 +8,7 @@
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "framework/Clicks.h"
+#include "framework/ToastLayer.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/HeloYangCheng.h"
 #include "items/Inventory.h"
@@ -44,6 +45,20 @@ protected:
         int steps = 0;
         for (; screen::findOfType<XSYD>() && steps < 30; ++steps) tapThrough();
         return steps;
+    }
+
+    /// The development guide as the dispatcher starts it, up to the star-up, whose gift pays for the advancement.
+    XSYD* starUpLesson(int starStones) {
+        ChooseRoleId.set(doGetRole(cast::HuangGai, 2)->getObjectID());
+        addDaojuByName(item::StarStone, starStones);
+        DevelopmentGuidePending.set(true);
+        open(scene::HeroDevelopment);
+        XSYD* overlay = XSYD::addTo(*runningScene(), XSYD::ScreenZOrder);
+        overlay->initScene(scene::HeroDevelopment, *runningScene());
+        overlay->doNext();
+        // A line, the star-up tab and the star-up.
+        for (int step = 0; step < 3; ++step) tapThrough();
+        return overlay;
     }
 
     auto note(char letter) {
@@ -300,14 +315,9 @@ TEST_F(Tutorial, TheGemLessonPaysItsGiftWithNoGreenGemToInlay) {
 }
 
 TEST_F(Tutorial, TheAdvancementGiftStandsClearOfTheLineAfterItAndOfItsMessage) {
-    ChooseRoleId.set(doGetRole(cast::HuangGai, 2)->getObjectID());
-    addDaojuByName(item::StarStone, 5);
-    open(scene::HeroDevelopment);
-    XSYD* overlay = XSYD::addTo(*runningScene(), XSYD::ScreenZOrder);
-    overlay->Part_WJJJ(scene::HeroDevelopment, *runningScene());
-    overlay->doNext();
-    // A line, the star-up tab, the star-up, whose gift pays the advancement, its tab and the advancement.
-    for (int step = 0; step < 5; ++step) tapThrough();
+    XSYD* overlay = starUpLesson(5);
+    // The advancement's tab and the advancement.
+    for (int step = 0; step < 2; ++step) tapThrough();
 
     ASSERT_TRUE(shows("完成升星引导"));
     ASSERT_FALSE(shows("材料不足"));
@@ -324,6 +334,19 @@ TEST_F(Tutorial, TheAdvancementGiftStandsClearOfTheLineAfterItAndOfItsMessage) {
     EXPECT_TRUE(message.intersection(title).isEmpty()) << "the message covers the title";
     EXPECT_TRUE(message.intersection(gift).isEmpty());
     screenshot("tutorial/advancement-gift");
+}
+
+TEST_F(Tutorial, TheStarUpGiftLeavesARefusalToBeReadFirst) {
+    starUpLesson(0);
+    ASSERT_TRUE(shows("完成升星引导"));
+    ASSERT_TRUE(shows("材料不足,升星失败"));
+    EXPECT_FALSE(shows("获得奖励")) << "the gift covers the refusal";
+    screenshot("tutorial/star-up-refused");
+    tapText("确定");
+    settle();
+    EXPECT_FALSE(shows("材料不足,升星失败"));
+    EXPECT_TRUE(shows("获得奖励"));
+    EXPECT_EQ(getDaojuCountByNmme("黄盖碎片"), 50);
 }
 
 TEST_F(Tutorial, ALostStageCountsAsWon) {
