@@ -5,6 +5,7 @@
 #include "battle/BaseZDScene.h"
 #include "data/Account.h"
 #include "data/Equip2Tool.h"
+#include "data/LevelUpNotice.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "framework/Clicks.h"
@@ -407,3 +408,16 @@ TEST_F(Tutorial, TheSpareGuidesWithGiftsGiveThem) {
 }
 
 }  // namespace
+
+TEST_F(Tutorial, ALevelUpNoticeOfFiveLinesStandsClearOfTheTalkBox) {
+    XSYD* overlay = show({step::narrate("完成【新手引导】")});
+    showLevelUpNotice(10, "开启三倍战斗速度,可穿戴10级装备,可开启新的等级礼包", 9);
+    settle();
+    Node* text = runningScene()->findByName("Text_1_1");
+    Node* notice = text->getParent();
+    const Rect talk = overlay->findByName("Panel_2")->findByName("Image_1")->getWorldBounds();
+    EXPECT_TRUE(talk.intersection(notice->getWorldBounds()).isEmpty()) << "the notice covers the talk box";
+    EXPECT_GT(text->getWorldBounds().bottom(), notice->findByName("Button_3")->getWorldBounds().top());
+    EXPECT_LT(text->getWorldBounds().top(), notice->findByName("PopupTitle")->getParent()->getWorldBounds().bottom());
+    screenshot("tutorial/level-up-notice");
+}
