@@ -11,6 +11,7 @@
 #include "framework/Clicks.h"
 #include "framework/SaveBatch.h"
 #include "framework/StoredKey.h"
+#include "framework/ToastLayer.h"
 #include "items/DaojuTool.h"
 #include "items/Daoju_Role.h"
 #include "items/GiveTool.h"
@@ -281,9 +282,28 @@ void XSYD::reward(std::string_view gives) {
 
 void XSYD::keepGiftPopup(const NodePtr& popup) {
     giftPopup_ = popup.get();
+    waitForDialog(*popup);
     // Most gifts come with a floating message, which would cover the title; below the popup a line may be spoken.
     const Node* ground = widget(popup, "Image_1");
     const float titleTop = ground->getBoundingBox().top() + GiftTitleOverhang;
     const float highestTitle = MessageHeight * Director::get().getWinSize().height - MessageHalfHeight;
     if (titleTop > highestTitle) popup->setPositionY(popup->getPositionY() - (titleTop - highestTitle));
+}
+
+void XSYD::waitForDialog(Node& popup) {
+    // A refusal shown just before the gift, as when a lesson's step fails for want of materials, comes first: the gift
+    // waits beneath it, out of sight, until it is closed.
+    std::weak_ptr<Node> dialog;
+    if (!popup.getParent()) return;
+    for (const NodePtr& child : popup.getParent()->getChildren()) {
+        if (dynamic_cast<const ToastLayer*>(child.get())) dialog = child;
+    }
+    if (dialog.expired()) return;
+    popup.setVisible(false);
+    popup.schedule("waitForDialog", 0, [&popup, dialog] {
+        const NodePtr standing = dialog.lock();
+        if (standing && standing->getParent()) return;
+        popup.setVisible(true);
+        popup.unschedule("waitForDialog");
+    });
 }

@@ -83,6 +83,7 @@ private:
     /// For a callback: grants and shows the items of a give string.
     void reward(std::string_view gives);
     void keepGiftPopup(const NodePtr& popup);
+    static void waitForDialog(Node& popup);
 
     void askForName();
     void celebrateCompletion();

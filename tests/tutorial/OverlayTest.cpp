@@ -5,9 +5,11 @@
 #include "battle/BaseZDScene.h"
 #include "data/Account.h"
 #include "data/Equip2Tool.h"
+#include "data/LevelUpNotice.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "framework/Clicks.h"
+#include "framework/ToastLayer.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/HeloYangCheng.h"
 #include "items/Inventory.h"
@@ -44,6 +46,20 @@ protected:
         int steps = 0;
         for (; screen::findOfType<XSYD>() && steps < 30; ++steps) tapThrough();
         return steps;
+    }
+
+    /// The development guide as the dispatcher starts it, up to the star-up, whose gift pays for the advancement.
+    XSYD* starUpLesson(int starStones) {
+        ChooseRoleId.set(doGetRole(cast::HuangGai, 2)->getObjectID());
+        addDaojuByName(item::StarStone, starStones);
+        DevelopmentGuidePending.set(true);
+        open(scene::HeroDevelopment);
+        XSYD* overlay = XSYD::addTo(*runningScene(), XSYD::ScreenZOrder);
+        overlay->initScene(scene::HeroDevelopment, *runningScene());
+        overlay->doNext();
+        // A line, the star-up tab and the star-up.
+        for (int step = 0; step < 3; ++step) tapThrough();
+        return overlay;
     }
 
     auto note(char letter) {
@@ -300,14 +316,9 @@ TEST_F(Tutorial, TheGemLessonPaysItsGiftWithNoGreenGemToInlay) {
 }
 
 TEST_F(Tutorial, TheAdvancementGiftStandsClearOfTheLineAfterItAndOfItsMessage) {
-    ChooseRoleId.set(doGetRole(cast::HuangGai, 2)->getObjectID());
-    addDaojuByName(item::StarStone, 5);
-    open(scene::HeroDevelopment);
-    XSYD* overlay = XSYD::addTo(*runningScene(), XSYD::ScreenZOrder);
-    overlay->Part_WJJJ(scene::HeroDevelopment, *runningScene());
-    overlay->doNext();
-    // A line, the star-up tab, the star-up, whose gift pays the advancement, its tab and the advancement.
-    for (int step = 0; step < 5; ++step) tapThrough();
+    XSYD* overlay = starUpLesson(5);
+    // The advancement's tab and the advancement.
+    for (int step = 0; step < 2; ++step) tapThrough();
 
     ASSERT_TRUE(shows("完成升星引导"));
     ASSERT_FALSE(shows("材料不足"));
@@ -324,6 +335,19 @@ TEST_F(Tutorial, TheAdvancementGiftStandsClearOfTheLineAfterItAndOfItsMessage) {
     EXPECT_TRUE(message.intersection(title).isEmpty()) << "the message covers the title";
     EXPECT_TRUE(message.intersection(gift).isEmpty());
     screenshot("tutorial/advancement-gift");
+}
+
+TEST_F(Tutorial, TheStarUpGiftLeavesARefusalToBeReadFirst) {
+    starUpLesson(0);
+    ASSERT_TRUE(shows("完成升星引导"));
+    ASSERT_TRUE(shows("材料不足,升星失败"));
+    EXPECT_FALSE(shows("获得奖励")) << "the gift covers the refusal";
+    screenshot("tutorial/star-up-refused");
+    tapText("确定");
+    settle();
+    EXPECT_FALSE(shows("材料不足,升星失败"));
+    EXPECT_TRUE(shows("获得奖励"));
+    EXPECT_EQ(getDaojuCountByNmme("黄盖碎片"), 50);
 }
 
 TEST_F(Tutorial, ALostStageCountsAsWon) {
@@ -384,3 +408,16 @@ TEST_F(Tutorial, TheSpareGuidesWithGiftsGiveThem) {
 }
 
 }  // namespace
+
+TEST_F(Tutorial, ALevelUpNoticeOfFiveLinesStandsClearOfTheTalkBox) {
+    XSYD* overlay = show({step::narrate("完成【新手引导】")});
+    showLevelUpNotice(10, "开启三倍战斗速度,可穿戴10级装备,可开启新的等级礼包", 9);
+    settle();
+    Node* text = runningScene()->findByName("Text_1_1");
+    Node* notice = text->getParent();
+    const Rect talk = overlay->findByName("Panel_2")->findByName("Image_1")->getWorldBounds();
+    EXPECT_TRUE(talk.intersection(notice->getWorldBounds()).isEmpty()) << "the notice covers the talk box";
+    EXPECT_GT(text->getWorldBounds().bottom(), notice->findByName("Button_3")->getWorldBounds().top());
+    EXPECT_LT(text->getWorldBounds().top(), notice->findByName("PopupTitle")->getParent()->getWorldBounds().bottom());
+    screenshot("tutorial/level-up-notice");
+}
