@@ -247,16 +247,17 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
 bool FrameTarget::coversWhole(std::size_t quad, const PixelRect& rect) const {
     if (!quads_[quad].opaque || quads_[quad].clip.intersection(rect) != rect) return false;
     const Canvas::Vertex* corners = &canvas_->getVertices()[quads_[quad].vertex];
-    const auto [left, right, top, bottom] = extentOf(corners);
+    const Extent extent = extentOf(corners);
     // Corners in turn round the rectangle, as its two triangles need; a triangle's repeated corner fails.
     const auto opposite = [](const Vec2& a, const Vec2& b) { return a.x != b.x && a.y != b.y; };
-    const auto onCorner = [&](const Canvas::Vertex& corner) {
-        return (corner.position.x == left || corner.position.x == right) &&
-               (corner.position.y == top || corner.position.y == bottom);
+    const auto onCorner = [&extent](const Canvas::Vertex& corner) {
+        return (corner.position.x == extent.left || corner.position.x == extent.right) &&
+               (corner.position.y == extent.top || corner.position.y == extent.bottom);
     };
     return std::all_of(corners, corners + 4, onCorner) && opposite(corners[0].position, corners[2].position) &&
-           opposite(corners[1].position, corners[3].position) && left < rect.x + 0.5f &&
-           right > rect.x + rect.width - 0.5f && top < rect.y + 0.5f && bottom > rect.y + rect.height - 0.5f;
+           opposite(corners[1].position, corners[3].position) && extent.left < rect.x + 0.5f &&
+           extent.right > rect.x + rect.width - 0.5f && extent.top < rect.y + 0.5f &&
+           extent.bottom > rect.y + rect.height - 0.5f;
 }
 
 void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque) {
