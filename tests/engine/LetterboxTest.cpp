@@ -1,9 +1,10 @@
 // The design area in a window of another shape: where it stands, how points map, and how a resized window snaps back.
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/Letterbox.h"
-#include "tests/engine/StageTest.h"
+#include "engine/app/ShapeKeeper.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,39 @@ TEST(Letterbox, AResizedWindowTakesTheShapeOfTheDesignLedByTheSideMovedMore) {
         EXPECT_EQ(snapToShape(Design, c.before, c.after, room), c.snapped) << c.after.width << " x " << c.after.height;
     }
     EXPECT_EQ(snapToShape(Design, {1048, 640}, {1400, 660}, {}), Size(1400, 855)) << "a display of unknown size";
+}
+
+TEST(ShapeKeeper, WaitsForTheUserToLetGoThenAsksForTheShapeOnce) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the graphics driver behind the window is not clean under the sanitizers";
+#endif
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 524, 320, SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const auto size = [window] {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        return Size(width, height);
+    };
+    ShapeKeeper keeper(*window, {524, 320});
+
+    SDL_SetWindowSize(window, 800, 330);  // the user drags the right edge
+    keeper.noteResized();
+    keeper.keep(Design);
+    EXPECT_EQ(size(), Size(800, 330)) << "not while the user may still be dragging";
+    SDL_Delay(350);
+    keeper.keep(Design);
+    EXPECT_EQ(size(), Size(800, 489));
+    keeper.keep(Design);
+    keeper.noteResized();  // what the window manager says of the new size
+    SDL_Delay(350);
+    keeper.keep(Design);
+    EXPECT_EQ(size(), Size(800, 489));
+
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
