@@ -4,6 +4,7 @@
 //
 //   frame_cost_bench rest SCALE     the title, the main city, the chapter list and the tower
 //   frame_cost_bench battle SCALE   a full battle between two line-ups of five
+//   frame_cost_bench rest SCALE WHAT  only one of them: title, city, chapters or tower
 //
 // SCALE is 1 for a window of the design size, 2 for one of twice that size.
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/Renderer.h"
@@ -186,6 +188,7 @@ private:
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "rest";
     const int scale = argc > 2 ? std::atoi(argv[2]) : 1;
+    const std::string only = argc > 3 ? argv[3] : "";
     FrameCost game(scale);
     if (mode == "battle") {
         game.enterGame();
@@ -194,11 +197,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     game.launchToLogin();
-    game.measureAtRest("title");
+    if (only.empty() || only == "title") game.measureAtRest("title");
     game.enterGame();
     makePlayerRich();
-    for (const auto& [name, label] : {std::pair{scene::MainCity, "main city"}, std::pair{scene::Chapters, "chapters"},
-                                      std::pair{scene::Tower, "tower"}}) {
+    for (const auto& [name, label, word] :
+         {std::tuple{scene::MainCity, "main city", "city"}, std::tuple{scene::Chapters, "chapters", "chapters"},
+          std::tuple{scene::Tower, "tower", "tower"}}) {
+        if (!only.empty() && only != word) continue;
         game.open(name);
         game.measureAtRest(label);
     }
