@@ -94,7 +94,7 @@ public:
         totals_.drawn += 1;
         totals_.blendedArea += before < 0 ? coveredArea(canvas_, pixels_) : blendedSoFar(*renderer_) - before;
         show(*renderer_);
-        SDL_RenderPresent(target_);
+        present(*renderer_);
     }
 
     Totals takeTotals() { return std::exchange(totals_, {}); }
@@ -111,6 +111,16 @@ private:
     template <typename R>
     void show(R& renderer) {
         if constexpr (requires { renderer.showFrame(engine::Rect{}); }) renderer.showFrame({{}, pixels_});
+    }
+
+    /// A renderer that may keep its frame in the window presents it itself; an older one leaves that to SDL.
+    template <typename R>
+    void present(R& renderer) {
+        if constexpr (requires { renderer.present(); }) {
+            renderer.present();
+        } else {
+            SDL_RenderPresent(target_);
+        }
     }
 
     /// A renderer that counts what it blends says so; an older one blends every quad of a frame that it draws.

@@ -123,7 +123,7 @@ void Window::run(Application& application) {
 void Window::present() {
     if (!drawFrame()) return;
     showFrame();
-    SDL_RenderPresent(state_->target.get());
+    state_->renderer->present();
 }
 
 bool Window::drawFrame() {

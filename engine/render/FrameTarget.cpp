@@ -79,7 +79,10 @@ struct FrameTarget::Backdrop {
 };
 
 FrameTarget::FrameTarget(SDL_Renderer& target)
-    : target_(target), frame_(nullptr, destroyTexture), backdrop_(std::make_unique<Backdrop>()) {
+    : target_(target),
+      frame_(nullptr, destroyTexture),
+      backdrop_(std::make_unique<Backdrop>()),
+      windowCopy_(WindowCopy::find(target)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target_, &info);
     upsideDown_ = info.name && std::string_view(info.name).starts_with("opengl");
@@ -89,14 +92,27 @@ FrameTarget::FrameTarget(SDL_Renderer& target)
 /// from the other side than in the window. The frame is therefore drawn upside down, and turned as it is shown: the
 /// same pixels as the window would have had.
 SDL_Rect FrameTarget::inTarget(const PixelRect& rect) const {
-    return {rect.x, upsideDown_ ? size_.height - rect.y - rect.height : rect.y, rect.width, rect.height};
+    return {rect.x, flips_ ? size_.height - rect.y - rect.height : rect.y, rect.width, rect.height};
+}
+
+/// Draws from now on into a texture, or into the window where it is null.
+void FrameTarget::drawInto(SDL_Texture* texture) {
+    SDL_SetRenderTarget(&target_, texture);
+    flips_ = texture && upsideDown_;
 }
 
 FrameTarget::~FrameTarget() = default;
 
 bool FrameTarget::prepare(PixelSize size) {
-    if (frame_ && size == size_) return false;
+    // The window's back buffer can keep the frame where the frame fills the window, and the window can show its parts.
+    PixelSize window;
+    if (SDL_Window* shown = SDL_RenderGetWindow(&target_))
+        SDL_GetWindowSizeInPixels(shown, &window.width, &window.height);
+    const bool inWindow = windowCopy_ && size == window;
+    if ((frame_ || inWindow_) && size == size_ && inWindow == inWindow_) return false;
     size_ = size;
+    inWindow_ = inWindow;
+    unshown_.clear();
     const auto make = [&] {
         SDL_Texture* texture = SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                  std::max(size.width, 1), std::max(size.height, 1));
@@ -105,7 +121,7 @@ bool FrameTarget::prepare(PixelSize size) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         return texture;
     };
-    frame_.reset(make());
+    frame_.reset(inWindow ? nullptr : make());
     backdrop_->texture.reset(make());
     backdrop_->quads = 0;
     return true;
@@ -113,7 +129,7 @@ bool FrameTarget::prepare(PixelSize size) {
 
 bool FrameTarget::draw(const Canvas& canvas, const std::vector<Ink>& inks, PixelSize size) {
     const bool resized = prepare(size);
-    if (!frame_) return false;
+    if (!frame_ && !inWindow_) return false;
     canvas_ = &canvas;
     inks_ = &inks;
     describe(canvas, inks);
@@ -142,10 +158,11 @@ bool FrameTarget::draw(const Canvas& canvas, const std::vector<Ink>& inks, Pixel
     }
     if (!damage.isEmpty()) {
         if (!redrawsAll_) keepBackdrop(commonStart);
-        SDL_SetRenderTarget(&target_, frame_.get());
+        drawInto(frame_.get());
         const std::size_t first = backdrop_->quads;
         for (const PixelRect& rect : damage.getRects()) {
             drawRect(rect, first, quads_.size(), first > 0);
+            if (inWindow_) unshown_.push_back(rect);
             stats_.redrawnArea += static_cast<double>(rect.area()) / static_cast<double>(damage.getBounds().area());
         }
         SDL_RenderSetClipRect(&target_, nullptr);
@@ -197,7 +214,7 @@ void FrameTarget::keepBackdrop(std::size_t commonStart) {
         backdrop.stableFrames = 0;
     }
     if (backdrop.stableFrames < FramesToKeepBackdrop || !backdrop.texture) return;
-    SDL_SetRenderTarget(&target_, backdrop.texture.get());
+    drawInto(backdrop.texture.get());
     drawRect({0, 0, size_.width, size_.height}, 0, backdrop.stableStart, false);
     backdrop.quads = backdrop.stableStart;
 }
@@ -207,7 +224,11 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
     const SDL_Rect area = inTarget(rect);
     SDL_RenderSetClipRect(&target_, &area);
     if (copyBackdrop) {
-        SDL_RenderCopy(&target_, backdrop_->texture.get(), &area, &area);
+        // The backdrop is a texture: in the window, its rows come back the other way up.
+        const SDL_Rect source{rect.x, upsideDown_ ? size_.height - rect.y - rect.height : rect.y, rect.width,
+                              rect.height};
+        SDL_RenderCopyEx(&target_, backdrop_->texture.get(), &source, &area, 0, nullptr,
+                         upsideDown_ && !flips_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         count(rect, false);
     } else if (first < end && coversWhole(first, rect)) {
         // The first quad hides whatever lies below it here.
@@ -271,7 +292,7 @@ void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque) {
     } else {
         SDL_SetRenderDrawBlendMode(&target_, mode);
     }
-    if (upsideDown_) {
+    if (flips_) {
         for (Canvas::Vertex& corner : scratch_)
             corner.position.y = static_cast<float>(size_.height) - corner.position.y;
     }
@@ -290,8 +311,8 @@ void FrameTarget::count(const PixelRect& area, bool blended) {
 }
 
 void FrameTarget::show(const Rect& viewport) {
-    if (!frame_) return;
-    SDL_SetRenderTarget(&target_, nullptr);
+    if (!frame_) return;  // Kept in the window, the frame is shown already.
+    drawInto(nullptr);
     SDL_RenderSetClipRect(&target_, nullptr);
     const SDL_Rect area = toSdl(wholePixels(viewport));
     SDL_SetTextureScaleMode(
@@ -300,8 +321,16 @@ void FrameTarget::show(const Rect& viewport) {
                      upsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+void FrameTarget::present() {
+    if (!inWindow_) return SDL_RenderPresent(&target_);
+    drawInto(nullptr);
+    SDL_RenderFlush(&target_);
+    windowCopy_->show(unshown_, size_.height);
+    unshown_.clear();
+}
+
 Bitmap FrameTarget::readShown() {
-    SDL_SetRenderTarget(&target_, nullptr);
+    drawInto(nullptr);
     int width = 1;
     int height = 1;
     SDL_GetRendererOutputSize(&target_, &width, &height);
@@ -309,10 +338,10 @@ Bitmap FrameTarget::readShown() {
 }
 
 Bitmap FrameTarget::read() {
-    if (!frame_) return {1, 1};
-    SDL_SetRenderTarget(&target_, frame_.get());
+    if (!frame_ && !inWindow_) return {1, 1};
+    drawInto(frame_.get());
     Bitmap bitmap = readTarget(size_.width, size_.height);
-    if (upsideDown_) {
+    if (flips_) {
         for (int row = 0; row < bitmap.height / 2; ++row) {
             std::swap_ranges(&bitmap.at(0, row), &bitmap.at(0, row) + bitmap.width,
                              &bitmap.at(0, bitmap.height - 1 - row));

@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Damage.h"
+#include "engine/render/WindowCopy.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -42,6 +43,11 @@ public:
 
     /// Copies the kept frame over `viewport`, in the window's pixels from its top left corner.
     void show(const Rect& viewport);
+    /// Puts what was shown on the screen: the whole window, or where the window's back buffer keeps the frame itself,
+    /// only the pixels drawn since the last time.
+    void present();
+    /// Whether the kept frame is the window's own back buffer, which is never swapped, rather than a texture.
+    bool keepsFrameInWindow() const { return inWindow_; }
     Bitmap read();
     /// The window's pixels, after `show`.
     Bitmap readShown();
@@ -68,6 +74,7 @@ private:
     struct Backdrop;
 
     bool prepare(PixelSize size);
+    void drawInto(SDL_Texture* texture);
     void describe(const Canvas& canvas, const std::vector<Ink>& inks);
     void keepBackdrop(std::size_t commonStart);
     void drawRect(const PixelRect& rect, std::size_t first, std::size_t end, bool copyBackdrop);
@@ -80,10 +87,14 @@ private:
     SDL_Renderer& target_;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frame_;
     std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<WindowCopy> windowCopy_;
     PixelSize size_;
     bool isValid_ = false;
     bool redrawsAll_ = false;
-    bool upsideDown_ = false;
+    bool upsideDown_ = false;  ///< Textures hold their rows bottom up, unlike the window.
+    bool flips_ = false;       ///< What is drawn into now is such a texture.
+    bool inWindow_ = false;
+    std::vector<PixelRect> unshown_;  ///< Drawn in the window's back buffer, not yet on the screen.
 
     const Canvas* canvas_ = nullptr;
     const std::vector<Ink>* inks_ = nullptr;

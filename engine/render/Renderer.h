@@ -27,8 +27,11 @@ public:
     /// Draws into the kept frame, of the canvas's size, what the canvas changes in it. Returns whether anything did
     /// change.
     bool draw(const Canvas& canvas);
-    /// Copies the kept frame into the window, over `viewport` in its pixels; presenting is the caller's.
+    /// Copies the kept frame into the window, over `viewport` in its pixels, for `present`.
     void showFrame(const Rect& viewport) { frame_.show(viewport); }
+    /// Puts on the screen what was drawn in the window.
+    void present() { frame_.present(); }
+    bool keepsFrameInWindow() const { return frame_.keepsFrameInWindow(); }
 
     /// Makes the next `draw` draw the whole frame: the window was uncovered or resized.
     void invalidate() { frame_.invalidate(); }
