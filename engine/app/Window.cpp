@@ -146,6 +146,12 @@ Bitmap Window::capture() {
     return state_->renderer->readShown();
 }
 
+Bitmap Window::captureWhole() {
+    state_->renderer->redrawWhole();
+    showFrame();
+    return state_->renderer->readShown();
+}
+
 void Window::handle(const SDL_Event& event, Application& application) {
     Input& input = Director::get().input();
     TextField* field = input.getFocus();

@@ -31,6 +31,8 @@ public:
 
     /// The running scene as it would be shown now.
     Bitmap capture();
+    /// The canvas of the last `capture` drawn again whole, as if no frame had been kept: what it must have shown.
+    Bitmap captureWhole();
 
 private:
     struct State;

@@ -48,13 +48,20 @@ bool Renderer::draw(const Canvas& canvas) {
     if (frame_.isValid() && canvas.showsTheSameAs(lastCanvas_)) return false;
     lastCanvas_ = canvas;
     ++frameNumber_;
+    retired_.clear();
     inks_.clear();
     for (const Canvas::Batch& batch : canvas.getBatches()) inks_.push_back(inkFor(batch));
     const Size pixels = canvas.getPixelSize();
     const bool drew = frame_.draw(canvas, inks_, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
-    retired_.clear();
     releaseIdleTextures();
     return drew;
+}
+
+void Renderer::redrawWhole() {
+    if (frameNumber_ == 0) return;
+    frame_.invalidate();
+    const Size pixels = lastCanvas_.getPixelSize();
+    frame_.draw(lastCanvas_, inks_, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
 }
 
 Ink Renderer::inkFor(const Canvas::Batch& batch) {

@@ -35,6 +35,8 @@ public:
 
     /// Makes the next `draw` draw the whole frame: the window was uncovered or resized.
     void invalidate() { frame_.invalidate(); }
+    /// Draws the last canvas again whole, with the same copies of its textures: what the kept frame must hold.
+    void redrawWhole();
     /// Draws every frame whole, to compare with.
     void setRedrawsAll(bool redrawsAll) { frame_.setRedrawsAll(redrawsAll); }
     const FrameTarget::Stats& getStats() const { return frame_.getStats(); }
@@ -57,7 +59,7 @@ private:
     std::uint64_t frameNumber_ = 0;
     std::uint64_t lastUpload_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<Upload>> uploads_;
-    std::vector<std::unique_ptr<Upload>> retired_;  ///< Replaced by sharper copies during this frame.
+    std::vector<std::unique_ptr<Upload>> retired_;  ///< Replaced by sharper copies during the last frame.
 };
 
 }  // namespace engine

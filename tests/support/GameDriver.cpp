@@ -1,5 +1,6 @@
 #include "tests/support/GameDriver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/net/HttpClient.h"
@@ -40,6 +42,32 @@ void skipTutorial() {
         flag.set(false);
     }
     tutorial::HasFirstHero.set(true);
+}
+
+/// Empty when the two pictures are alike pixel for pixel; else how many pixels differ, where, and by how much.
+std::string differenceBetween(const engine::Bitmap& one, const engine::Bitmap& other) {
+    if (one.width != other.width || one.height != other.height) {
+        return engine::format("in size, %d x %d against %d x %d", one.width, one.height, other.width, other.height);
+    }
+    int differing = 0;
+    int most = 0;
+    int left = one.width;
+    int right = -1;
+    int top = one.height;
+    int bottom = -1;
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            const engine::Color p = one.at(x, y);
+            const engine::Color q = other.at(x, y);
+            if (p == q) continue;
+            ++differing;
+            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (differing == 0) return "";
+    return engine::format("in %d pixels from (%d, %d) to (%d, %d) from the top left, by up to %d in 255", differing,
+                          left, top, right, bottom, most);
 }
 
 /// The campaign's guide has no flag to clear, and most tests want to start with no stage won.
@@ -169,7 +197,20 @@ void GameDriver::screenshot(std::string_view name) {
                                                    engine::Window::Kind::OffScreen);
     }
     const std::filesystem::path file = BuildDir / "screens" / (std::string(name) + ".png");
-    if (!window_->capture().savePng(file)) giveUp("cannot write " + file.string());
+    const engine::Bitmap shown = window_->capture();
+    if (!shown.savePng(file)) giveUp("cannot write " + file.string());
+    // The window drew only what changed since its last picture: the same canvas drawn whole must look the same.
+    const engine::Bitmap whole = window_->captureWhole();
+    const std::filesystem::path wholeFile = BuildDir / "screens" / (std::string(name) + "-whole.png");
+    const std::string difference = differenceBetween(shown, whole);
+    if (difference.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(wholeFile, ignored);  // Left by an earlier run that failed.
+        return;
+    }
+    whole.savePng(wholeFile);
+    giveUp(file.string() + ", drawn by its changes, differs from " + wholeFile.string() + ", drawn whole, " +
+           difference);
 }
 
 void GameDriver::giveUp(const std::string& reason) const {

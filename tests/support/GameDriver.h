@@ -98,7 +98,8 @@ public:
     std::string textOf(std::string_view path) { return screen::captionOf(*find(path)); }
     /// Whether any text on the screen contains this one.
     bool shows(std::string_view text) const { return screen::allText().find(text) != std::string::npos; }
-    /// Writes build/screens/<name>.png. Under the sanitizers it only runs the drawing code.
+    /// Writes build/screens/<name>.png, and fails unless the window's picture, drawn by what changed since its last
+    /// one, is the same as the canvas drawn whole. Under the sanitizers it only runs the drawing code.
     void screenshot(std::string_view name);
 
     /// Every line logged so far, and every sound started.
