@@ -57,6 +57,31 @@ PixelRect pixelsUnder(const Canvas::Vertex* corners) {
     return {x, y, inside(std::ceil(extent.right)) - x, inside(std::ceil(extent.bottom)) - y};
 }
 
+/// Whether a quad shows its texture one texel to a pixel, each texel's centre on a pixel's centre, mirrored or not:
+/// filtering can then give back only the texels themselves, and taking the nearest draws the same pixels for less.
+bool showsTexelsAsPixels(const Canvas::Vertex* corners, int width, int height) {
+    constexpr float Slack = 1e-3f;  // Far below what a filter's weights can tell apart.
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < Slack; };
+    const auto none = [](float value) { return std::abs(value) < Slack; };
+    for (int i = 0; i < 4; ++i) {
+        const Canvas::Vertex& from = corners[i];
+        const Canvas::Vertex& to = corners[(i + 1) % 4];
+        if (!whole(from.position.x) || !whole(from.position.y) || !whole(from.uv.x * static_cast<float>(width)) ||
+            !whole(from.uv.y * static_cast<float>(height))) {
+            return false;
+        }
+        // Each edge runs along one axis, over as many texels as pixels.
+        const float dx = to.position.x - from.position.x;
+        const float dy = to.position.y - from.position.y;
+        const float du = (to.uv.x - from.uv.x) * static_cast<float>(width);
+        const float dv = (to.uv.y - from.uv.y) * static_cast<float>(height);
+        const bool across = none(dy) && none(dv) && none(std::abs(du) - std::abs(dx));
+        const bool down = none(dx) && none(du) && none(std::abs(dv) - std::abs(dy));
+        if (!across && !down) return false;
+    }
+    return true;
+}
+
 std::uint64_t hashOf(const void* data, std::size_t bytes, std::uint64_t hash) {
     const auto* byte = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ byte[i]) * 0x100000001b3ull;
@@ -191,12 +216,16 @@ void FrameTarget::describe(const Canvas& canvas, const std::vector<Ink>& inks) {
             vertex += static_cast<std::ptrdiff_t>(batch.quadCount) * 4;
             continue;
         }
+        int textureWidth = 0;
+        int textureHeight = 0;
+        if (ink.texture) SDL_QueryTexture(ink.texture, nullptr, nullptr, &textureWidth, &textureHeight);
         for (int q = 0; q < batch.quadCount; ++q, vertex += 4) {
             const bool solid =
                 std::all_of(vertex, vertex + 4, [](const Canvas::Vertex& v) { return v.color.a == 255; });
             quads_.push_back({hashOf(vertex, 4 * sizeof(Canvas::Vertex), batchHash), ink.upload, clip,
                               pixelsUnder(vertex).intersection(clip), b, static_cast<std::uint32_t>(vertex - vertices),
-                              batch.blend, solid && ink.opaque && batch.blend == Blend::Normal});
+                              batch.blend, solid && ink.opaque && batch.blend == Blend::Normal,
+                              ink.texture && showsTexelsAsPixels(vertex, textureWidth, textureHeight)});
         }
     }
 }
@@ -245,12 +274,14 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
         const PixelRect batchClip = quads_[q].clip.intersection(rect);
         scratch_.clear();
         bool opaque = true;
+        bool texelsAsPixels = true;
         for (; q < end && quads_[q].batch == batch; ++q) {
             const PixelRect drawn = quads_[q].bounds.intersection(batchClip);
             if (drawn.isEmpty()) continue;
             const auto corners = vertices.begin() + quads_[q].vertex;
             scratch_.insert(scratch_.end(), corners, corners + 4);
             opaque = opaque && quads_[q].opaque;
+            texelsAsPixels = texelsAsPixels && quads_[q].texelsAsPixels;
             count(drawn, !quads_[q].opaque);
         }
         if (scratch_.empty()) continue;
@@ -259,7 +290,7 @@ void FrameTarget::drawRect(const PixelRect& rect, std::size_t first, std::size_t
             const SDL_Rect pixels = inTarget(clip);
             SDL_RenderSetClipRect(&target_, &pixels);
         }
-        submit((*inks_)[batch], canvas_->getBatches()[batch].blend, opaque);
+        submit((*inks_)[batch], canvas_->getBatches()[batch].blend, opaque, texelsAsPixels);
     }
 }
 
@@ -281,13 +312,19 @@ bool FrameTarget::coversWhole(std::size_t quad, const PixelRect& rect) const {
            extent.bottom > rect.y + rect.height - 0.5f;
 }
 
-void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque) {
+void FrameTarget::submit(const Ink& ink, Blend blend, bool opaque, bool texelsAsPixels) {
     const int quadCount = static_cast<int>(scratch_.size() / 4);
     for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < quadCount * 4; first += 4) {
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     const SDL_BlendMode mode = blendModeOf(blend, opaque);
     if (ink.texture) {
+        const SDL_ScaleMode scale = texelsAsPixels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = scale;
+        if (SDL_GetTextureScaleMode(ink.texture, &now) == 0 && now != scale) {
+            SDL_RenderFlush(&target_);  // SDL sets a texture's filter at once, under the draws still queued too.
+            SDL_SetTextureScaleMode(ink.texture, scale);
+        }
         SDL_SetTextureBlendMode(ink.texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(&target_, mode);

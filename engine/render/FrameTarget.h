@@ -69,7 +69,8 @@ private:
         std::uint32_t batch = 0;
         std::uint32_t vertex = 0;  ///< Its first corner in the canvas.
         Blend blend = Blend::Normal;
-        bool opaque = false;  ///< Covers what lies below, and needs no blending.
+        bool opaque = false;          ///< Covers what lies below, and needs no blending.
+        bool texelsAsPixels = false;  ///< Needs no filtering.
     };
     struct Backdrop;
 
@@ -81,7 +82,7 @@ private:
     SDL_Rect inTarget(const PixelRect& rect) const;
     bool coversWhole(std::size_t quad, const PixelRect& rect) const;
     Bitmap readTarget(int width, int height);
-    void submit(const Ink& ink, Blend blend, bool opaque);
+    void submit(const Ink& ink, Blend blend, bool opaque, bool texelsAsPixels);
     void count(const PixelRect& area, bool blended);
 
     SDL_Renderer& target_;
