@@ -137,6 +137,7 @@ bool FrameTarget::prepare(PixelSize size) {
     if ((frame_ || inWindow_) && size == size_ && inWindow == inWindow_) return false;
     size_ = size;
     inWindow_ = inWindow;
+    swapsToCome_ = inWindow ? SwapsOfANewSize : 0;
     unshown_.clear();
     const auto make = [&] {
         SDL_Texture* texture = SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -362,8 +363,14 @@ void FrameTarget::present() {
     if (!inWindow_) return SDL_RenderPresent(&target_);
     drawInto(nullptr);
     SDL_RenderFlush(&target_);
-    windowCopy_->show(unshown_, size_.height);
+    // The first frame of a new size is swapped whole, which shows what it holds whatever size the window system gave
+    // the back buffer, and has it take the window's size at the next draw.
+    const bool shown = swapsToCome_ == 0 && windowCopy_->show(unshown_, size_);
     unshown_.clear();
+    if (shown) return;
+    SDL_RenderPresent(&target_);
+    swapsToCome_ = std::max(swapsToCome_ - 1, 0);
+    invalidate();  // A swap leaves the back buffer undefined.
 }
 
 Bitmap FrameTarget::readShown() {

@@ -26,6 +26,10 @@ struct Ink {
 
 class FrameTarget {
 public:
+    /// Where the window keeps the frame, the first frames of a new size are swapped whole, as any window's are: the
+    /// window system gives the back buffer the window's new size only at the first draw after a swap.
+    static constexpr int SwapsOfANewSize = 2;
+
     /// The SDL renderer must outlive this one.
     explicit FrameTarget(SDL_Renderer& target);
     ~FrameTarget();
@@ -95,6 +99,7 @@ private:
     bool upsideDown_ = false;  ///< Textures hold their rows bottom up, unlike the window.
     bool flips_ = false;       ///< What is drawn into now is such a texture.
     bool inWindow_ = false;
+    int swapsToCome_ = 0;
     std::vector<PixelRect> unshown_;  ///< Drawn in the window's back buffer, not yet on the screen.
 
     const Canvas* canvas_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,10 +17,13 @@ using GetDrawable = XDrawable (*)();
 using GetContext = void* (*)();
 using QueryContext = int (*)(XDisplay*, void*, int, int*);
 using QueryExtensions = const char* (*)(XDisplay*, int);
+using QueryDrawable = void (*)(XDisplay*, XDrawable, int, unsigned*);
 using CopySubBuffer = void (*)(XDisplay*, XDrawable, int, int, int, int);
 using GetString = const unsigned char* (*)(unsigned);
 
 constexpr int ScreenOfContext = 0x800C;
+constexpr int DrawableWidth = 0x801D;
+constexpr int DrawableHeight = 0x801E;
 constexpr unsigned RendererName = 0x1F01;
 
 template <typename Call>
@@ -52,6 +56,7 @@ struct WindowCopy::Calls {
     XDisplay* display = nullptr;
     XDrawable drawable = 0;
     CopySubBuffer copy = nullptr;
+    QueryDrawable query = nullptr;
 };
 
 WindowCopy::WindowCopy(std::unique_ptr<Calls> calls) : calls_(std::move(calls)) {}
@@ -70,7 +75,11 @@ std::unique_ptr<WindowCopy> WindowCopy::find(SDL_Renderer& target) {
     const auto queryExtensions = engine::find<QueryExtensions>("glXQueryExtensionsString");
     auto calls = std::make_unique<Calls>();
     calls->copy = engine::find<CopySubBuffer>("glXCopySubBufferMESA");
-    if (!getDisplay || !getDrawable || !getContext || !queryContext || !queryExtensions || !calls->copy) return {};
+    calls->query = engine::find<QueryDrawable>("glXQueryDrawable");
+    if (!getDisplay || !getDrawable || !getContext || !queryContext || !queryExtensions || !calls->copy ||
+        !calls->query) {
+        return {};
+    }
     // SDL may have made the context with another binding than this one: then none of it is current.
     calls->display = getDisplay();
     calls->drawable = getDrawable();
@@ -85,12 +94,19 @@ std::unique_ptr<WindowCopy> WindowCopy::find(SDL_Renderer& target) {
     return std::unique_ptr<WindowCopy>(new WindowCopy(std::move(calls)));
 }
 
-void WindowCopy::show(const std::vector<PixelRect>& rects, int windowHeight) const {
+bool WindowCopy::show(const std::vector<PixelRect>& rects, PixelSize frame) const {
+    // A rectangle beyond the back buffer is an error of the window system, which ends the program.
+    unsigned width = 0;
+    unsigned height = 0;
+    calls_->query(calls_->display, calls_->drawable, DrawableWidth, &width);
+    calls_->query(calls_->display, calls_->drawable, DrawableHeight, &height);
+    if (std::cmp_not_equal(width, frame.width) || std::cmp_not_equal(height, frame.height)) return false;
     // The binding counts rows from the bottom.
     for (const PixelRect& rect : rects) {
-        calls_->copy(calls_->display, calls_->drawable, rect.x, windowHeight - rect.y - rect.height, rect.width,
+        calls_->copy(calls_->display, calls_->drawable, rect.x, frame.height - rect.y - rect.height, rect.width,
                      rect.height);
     }
+    return true;
 }
 
 }  // namespace engine

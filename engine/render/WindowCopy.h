@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Damage.h"
 
 struct SDL_Renderer;
@@ -18,8 +19,9 @@ public:
     static std::unique_ptr<WindowCopy> find(SDL_Renderer& target);
     ~WindowCopy();
 
-    /// Puts these rectangles of the back buffer, in pixels from the window's top left corner, on the screen.
-    void show(const std::vector<PixelRect>& rects, int windowHeight) const;
+    /// Puts these rectangles of the back buffer, in pixels from the window's top left corner, on the screen. False,
+    /// having shown nothing, when the window is not of the given size: it has been resized since the frame was drawn.
+    bool show(const std::vector<PixelRect>& rects, PixelSize frame) const;
 
 private:
     struct Calls;

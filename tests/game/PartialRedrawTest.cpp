@@ -65,11 +65,12 @@ protected:
         whole_->setRedrawsAll(true);
     }
 
-    /// Plays, and after each frame compares what the two renderers hold, and what the screen shows.
-    void playAndCompare(int frames, const std::string& what) {
+    /// Plays, and after each frame from `first` on compares what the two renderers hold, and what the screen shows.
+    void playAndCompare(int frames, const std::string& what, int first = 0) {
         for (int frame = 0; frame < frames; ++frame) {
             step();
             drawBoth();
+            if (frame < first) continue;
             const Bitmap whole = whole_->readPixels();
             ASSERT_EQ(countDiffering(partial_->readPixels(), whole), 0) << what << ", frame " << frame;
             if (OnScreen) {
@@ -79,24 +80,43 @@ protected:
     }
 
     void drawBoth() {
-        Director::get().draw(canvas_, {Width, Height});
+        Director::get().draw(canvas_, size_);
         for (engine::Renderer* renderer : {partial_, whole_}) {
             renderer->draw(canvas_);
-            renderer->showFrame({{}, {Width, Height}});
+            renderer->showFrame({{}, size_});
             renderer->present();
+        }
+    }
+
+    /// On the screen, whether the frame is kept in the window, as it must be where CTest gives a display of its own.
+    bool keepsFrameInWindow() {
+        drawBoth();
+        if (partial_->keepsFrameInWindow()) return true;
+        EXPECT_FALSE(std::getenv("TENZARI_EXPECT_FRAME_IN_WINDOW"))
+            << "the display can show parts of a window, but the frame was not kept in it";
+        return false;
+    }
+
+    /// Both windows take the size, as the window system tells it.
+    void resize(engine::Size size) {
+        size_ = size;
+        const auto width = static_cast<int>(size.width);
+        const auto height = static_cast<int>(size.height);
+        for (Window* window : {&partialWindow_, &wholeWindow_}) {
+            SDL_SetWindowSize(window->window.get(), width, height);
+            for (int tries = 0; tries < 200; ++tries) {
+                SDL_PumpEvents();
+                int now[2] = {0, 0};
+                SDL_GetWindowSizeInPixels(window->window.get(), &now[0], &now[1]);
+                if (now[0] == width && now[1] == height) break;
+                SDL_Delay(5);
+            }
         }
     }
 
     void playTheLivelyScreens() {
         launchToLogin();
-        if (OnScreen) {
-            drawBoth();
-            if (!partial_->keepsFrameInWindow()) {
-                ASSERT_FALSE(std::getenv("TENZARI_EXPECT_FRAME_IN_WINDOW"))
-                    << "the display can show parts of a window, but the frame was not kept in it";
-                GTEST_SKIP() << "This display does not draw in software, or cannot show parts of a window.";
-            }
-        }
+        if (OnScreen && !keepsFrameInWindow()) GTEST_SKIP() << "This display does not draw in software.";
         playAndCompare(200, "the title");
         enterGame();
         makePlayerRich();
@@ -121,11 +141,13 @@ protected:
         if (!SDL_GetWindowWMInfo(partialWindow_.window.get(), &info) || info.subsystem != SDL_SYSWM_X11) return {1, 1};
         ::Display* display = info.info.x11.display;
         XSync(display, False);
-        XImage* image = XGetImage(display, info.info.x11.window, 0, 0, Width, Height, AllPlanes, ZPixmap);
+        const auto width = static_cast<int>(size_.width);
+        const auto height = static_cast<int>(size_.height);
+        XImage* image = XGetImage(display, info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
         if (!image) return {1, 1};
-        Bitmap bitmap(Width, Height);
-        for (int y = 0; y < Height; ++y) {
-            for (int x = 0; x < Width; ++x) {
+        Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 const unsigned long pixel = XGetPixel(image, x, y);
                 bitmap.at(x, y) = {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
                                    static_cast<std::uint8_t>(pixel), 255};
@@ -140,6 +162,7 @@ protected:
         return partial_->getStats().drawnArea;
     }
 
+    engine::Size size_{Width, Height};
     VideoSystem video_{OnScreen};
     Window partialWindow_{0};
     Window wholeWindow_{Width + 16};
@@ -169,6 +192,21 @@ class PartialRedrawInAWindow : public Redraw<true> {};
 
 TEST_F(PartialRedrawInAWindow, ShowsEachFrameOfTheLivelyScreensAndABattleAsAWholeRedrawWould) {
     playTheLivelyScreens();
+}
+
+/// The window system gives the back buffer a new size only after a swap: a frame shown in parts before that would land
+/// in the wrong rows, or beyond the buffer, which ends the program.
+TEST_F(PartialRedrawInAWindow, ShowsEachFrameAsAWholeRedrawWouldWhileTheWindowIsResized) {
+    launchToLogin();
+    if (!keepsFrameInWindow()) GTEST_SKIP() << "This display does not draw in software.";
+    for (const engine::Size size : {engine::Size{819, 500}, engine::Size{Width, Height}, engine::Size{700, 428},
+                                    engine::Size{1000, 640}, engine::Size{Width, Height}}) {
+        resize(size);
+        // The frames that are swapped leave undefined what the back buffers hold.
+        playAndCompare(20, "the title at " + std::to_string(size.width) + " x " + std::to_string(size.height),
+                       engine::FrameTarget::SwapsOfANewSize);
+    }
+    EXPECT_TRUE(partial_->keepsFrameInWindow());
 }
 
 }  // namespace
