@@ -81,6 +81,7 @@ public:
         int drawn = 0;
         double drawSeconds = 0;
         double blendedArea = 0;
+        double redrawnArea = 0;
     };
 
     void showFrame() {
@@ -88,11 +89,13 @@ public:
         const Clock::time_point start = Clock::now();
         Director::get().draw(canvas_, pixels_);
         const double before = blendedSoFar(*renderer_);
+        const double redrawnBefore = redrawnSoFar(*renderer_);
         if (!renderer_->draw(canvas_)) return;
         finish();
         totals_.drawSeconds += secondsSince(start);
         totals_.drawn += 1;
         totals_.blendedArea += before < 0 ? coveredArea(canvas_, pixels_) : blendedSoFar(*renderer_) - before;
+        totals_.redrawnArea += redrawnBefore < 0 ? 1 : redrawnSoFar(*renderer_) - redrawnBefore;
         show(*renderer_);
         present(*renderer_);
     }
@@ -128,6 +131,16 @@ private:
     static double blendedSoFar(const R& renderer) {
         if constexpr (requires { renderer.getStats().blendedArea; }) {
             return renderer.getStats().blendedArea;
+        } else {
+            return -1;
+        }
+    }
+
+    /// The pixels drawn afresh; an older renderer draws the whole window afresh.
+    template <typename R>
+    static double redrawnSoFar(const R& renderer) {
+        if constexpr (requires { renderer.getStats().redrawnArea; }) {
+            return renderer.getStats().redrawnArea;
         } else {
             return -1;
         }
@@ -183,10 +196,10 @@ private:
         const Screen::Totals totals = screen_.takeTotals();
         const double drawn = std::max(totals.drawn, 1);
         std::printf(
-            "%-12s CPU %4.0f%%, %5.1f frames drawn a second, drawing %5.2f ms a frame, blended %5.2f window "
-            "areas a frame\n",
+            "%-12s CPU %4.0f%%, %5.1f frames drawn a second, drawing %5.2f ms a frame, blended %5.2f and "
+            "redrawn %4.2f window areas a frame\n",
             what, 100 * cpu / seconds, totals.drawn / seconds, 1000 * totals.drawSeconds / drawn,
-            totals.blendedArea / std::max(totals.frames, 1));
+            totals.blendedArea / std::max(totals.frames, 1), totals.redrawnArea / std::max(totals.frames, 1));
         std::fflush(stdout);
     }
 

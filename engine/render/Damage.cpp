@@ -84,9 +84,7 @@ void Damage::add(PixelRect rect) {
             mergeLeastWasteful(rects_.size() - 1);
             continue;
         }
-        const auto cheap = [&](const PixelRect& kept) {
-            return wastes(next, kept) <= (next.area() + kept.area() - next.intersection(kept).area()) / 4;
-        };
+        const auto cheap = [&](const PixelRect& kept) { return wastes(next, kept) <= PixelsPerRect; };
         const auto overlapping = std::find_if(
             rects_.begin(), rects_.end(), [&](const PixelRect& kept) { return !next.intersection(kept).isEmpty(); });
         if (overlapping != rects_.end() && !cheap(*overlapping)) {

@@ -22,12 +22,16 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// The pixels to draw again, as a few rectangles that do not overlap, so that no pixel is drawn twice. Rectangles that
-/// lie close are merged when their union covers little more than they do; otherwise each keeps only its own pixels.
+/// The pixels to draw again, as rectangles that do not overlap, so that no pixel is drawn twice. Two rectangles are
+/// merged when their union adds fewer pixels than one rectangle more would cost; otherwise each keeps only its own
+/// pixels, so that changes far apart, a few falling petals, say, are drawn again without the space between them.
 class Damage {
 public:
+    /// A rectangle more costs a change of clip and one more call for every batch that meets it, a few of them: on a
+    /// software rasteriser about as much as drawing this many pixels again, with the layers below them.
+    static constexpr long long PixelsPerRect = 2048;
     /// Rectangles beyond this many are merged, the pair that wastes least first.
-    static constexpr std::size_t MostRects = 8;
+    static constexpr std::size_t MostRects = 32;
 
     explicit Damage(PixelRect bounds = {}) : bounds_(bounds) {}
 

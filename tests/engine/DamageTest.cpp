@@ -80,36 +80,89 @@ TEST(QuadMatchTest, KeepsALongestCommonSequenceOfRandomChanges) {
     }
 }
 
-/// However rectangles fall, what is drawn again covers each of them, and no pixel twice.
+/// The pixels that any of `rects` covers within `bounds`, one for each.
+std::vector<int> coverage(const std::vector<PixelRect>& rects, const PixelRect& bounds) {
+    std::vector<int> covered(static_cast<std::size_t>(bounds.area()));
+    for (const PixelRect& rect : rects) {
+        const PixelRect inside = rect.intersection(bounds);
+        for (int y = inside.y; y < inside.y + inside.height; ++y) {
+            for (int x = inside.x; x < inside.x + inside.width; ++x) ++covered[y * bounds.width + x];
+        }
+    }
+    return covered;
+}
+
+/// However rectangles fall, what is drawn again covers each of them, and no pixel twice: in a small frame, where most
+/// are merged, and in one of the window's size, where many pieces and more than the most rectangles are kept apart.
 TEST(DamageTest, CoversEveryChangeOnceInAFewRectangles) {
+    struct Case {
+        PixelRect bounds;
+        int largest;
+        int most;
+        int rounds;
+    };
     std::mt19937 random(11);
-    const PixelRect bounds{0, 0, 120, 80};
-    for (int round = 0; round < 300; ++round) {
+    for (const Case& test : {Case{{0, 0, 120, 80}, 50, 40, 300}, Case{{0, 0, 1048, 640}, 240, 120, 60}}) {
+        const int width = test.bounds.width;
+        const int height = test.bounds.height;
+        for (int round = 0; round < test.rounds; ++round) {
+            Damage damage(test.bounds);
+            std::vector<PixelRect> added;
+            for (int count = static_cast<int>(random() % test.most); count > 0; --count) {
+                const int most = random() % 3 ? test.largest / 4 : test.largest;  // Mostly small ones, as petals.
+                added.push_back({static_cast<int>(random() % (width + 20)) - 10,
+                                 static_cast<int>(random() % (height + 20)) - 10, static_cast<int>(random() % most),
+                                 static_cast<int>(random() % most * 2 / 3)});
+                damage.add(added.back());
+            }
+            for (const PixelRect& rect : damage.getRects()) ASSERT_EQ(rect.intersection(test.bounds), rect);
+            ASSERT_LE(damage.getRects().size(), Damage::MostRects);
+            const std::vector<int> wanted = coverage(added, test.bounds);
+            const std::vector<int> drawn = coverage(damage.getRects(), test.bounds);
+            for (std::size_t i = 0; i < wanted.size(); ++i) {
+                ASSERT_LE(drawn[i], 1) << width << " wide, round " << round << ", pixel " << i;
+                if (wanted[i]) {
+                    ASSERT_EQ(drawn[i], 1) << width << " wide, round " << round << ", pixel " << i;
+                }
+            }
+        }
+    }
+}
+
+/// Small changes far apart, as petals that fall across the window, each drawn at its old and its new place, are drawn
+/// again without the space between them; changes closer than a rectangle's cost are drawn together.
+TEST(DamageTest, DrawsAgainLittleMoreThanWhatChanged) {
+    const PixelRect bounds{0, 0, 1048, 640};
+    std::vector<PixelRect> petals;
+    for (int i = 0; i < 24; ++i) {
+        const int x = 30 + (i % 6) * 170 + (i * 37) % 50;
+        const int y = 20 + (i / 6) * 150 + (i * 53) % 60;
+        petals.push_back({x, y, 22, 18});
+        petals.push_back({x + 3, y + 2, 22, 18});  // Where it has fallen to.
+    }
+    std::vector<PixelRect> glyphs;  // A line of text, one glyph apart from the next by two pixels.
+    for (int i = 0; i < 20; ++i) glyphs.push_back({100 + i * 16, 300, 14, 16});
+
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> changes;
+        std::size_t rects;
+        long long area;
+    };
+    const Case cases[] = {
+        {"petals", petals, 24, 24 * 25 * 20},
+        {"a line of text", glyphs, 1, 20 * 16 * 16 - 2 * 16},
+        {"two distant corners", {{0, 0, 40, 40}, {1008, 600, 40, 40}}, 2, 2 * 40 * 40},
+        {"two beside a gap cheaper than a rectangle", {{0, 0, 40, 40}, {60, 0, 40, 40}}, 1, 100 * 40},
+        {"two beside a gap dearer than a rectangle", {{0, 0, 40, 40}, {100, 0, 40, 40}}, 2, 2 * 40 * 40},
+    };
+    for (const Case& test : cases) {
         Damage damage(bounds);
-        std::vector<int> wanted(120 * 80);
-        for (int count = static_cast<int>(random() % 40); count > 0; --count) {
-            const PixelRect rect{static_cast<int>(random() % 140) - 10, static_cast<int>(random() % 100) - 10,
-                                 static_cast<int>(random() % 50), static_cast<int>(random() % 30)};
-            damage.add(rect);
-            const PixelRect inside = rect.intersection(bounds);
-            for (int y = inside.y; y < inside.y + inside.height; ++y) {
-                for (int x = inside.x; x < inside.x + inside.width; ++x) wanted[y * 120 + x] = 1;
-            }
-        }
-        std::vector<int> drawn(120 * 80);
-        for (const PixelRect& rect : damage.getRects()) {
-            ASSERT_EQ(rect.intersection(bounds), rect);
-            for (int y = rect.y; y < rect.y + rect.height; ++y) {
-                for (int x = rect.x; x < rect.x + rect.width; ++x) ++drawn[y * 120 + x];
-            }
-        }
-        ASSERT_LE(damage.getRects().size(), Damage::MostRects);
-        for (std::size_t i = 0; i < wanted.size(); ++i) {
-            ASSERT_LE(drawn[i], 1) << "round " << round << ", pixel " << i;
-            if (wanted[i]) {
-                ASSERT_EQ(drawn[i], 1) << "round " << round << ", pixel " << i;
-            }
-        }
+        for (const PixelRect& change : test.changes) damage.add(change);
+        long long area = 0;
+        for (const PixelRect& rect : damage.getRects()) area += rect.area();
+        EXPECT_EQ(damage.getRects().size(), test.rects) << test.what;
+        EXPECT_EQ(area, test.area) << test.what;
     }
 }
 
