@@ -363,8 +363,8 @@ void FrameTarget::present() {
     if (!inWindow_) return SDL_RenderPresent(&target_);
     drawInto(nullptr);
     SDL_RenderFlush(&target_);
-    // The first frame of a new size is swapped whole, which shows what it holds whatever size the window system gave
-    // the back buffer, and has it take the window's size at the next draw.
+    // The first frames of a new size are swapped whole, which shows what they hold whatever size the window system
+    // gave the back buffer, and has it take the window's size at the next draw.
     const bool shown = swapsToCome_ == 0 && windowCopy_->show(unshown_, size_);
     unshown_.clear();
     if (shown) return;
