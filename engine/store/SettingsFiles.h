@@ -14,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/store/JournalRecord.h"
@@ -43,8 +44,8 @@ public:
     std::vector<std::string> takeDamage();
 
     std::filesystem::path xmlPath() const;
-    /// What loading had to keep aside.
-    const SettingsRepair& repair() const { return repair_; }
+    /// What loading had to keep aside, the first time it is asked for.
+    SettingsRepair takeRepair() { return std::exchange(repair_, {}); }
 
 private:
     std::filesystem::path journalPath(unsigned number) const;

@@ -144,8 +144,8 @@ void SettingsStore::report() {
     if (failureHandler_ && untoldFailure_) failureHandler_(*std::exchange(untoldFailure_, std::nullopt));
 }
 
-const SettingsRepair& SettingsStore::repairAtLoad() const {
-    return files_->repair();
+SettingsRepair SettingsStore::takeRepairAtLoad() {
+    return files_->takeRepair();
 }
 
 }  // namespace engine

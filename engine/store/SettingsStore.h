@@ -81,8 +81,8 @@ public:
     /// call or this one; of those found while loading, too.
     void setDamageHandler(std::function<void(const std::string& note)> handler);
 
-    /// What loading had to keep aside, for the player to be told.
-    const SettingsRepair& repairAtLoad() const;
+    /// What loading had to keep aside, for the player to be told: once, as later calls give nothing.
+    SettingsRepair takeRepairAtLoad();
 
 private:
     template <typename Value>
