@@ -361,6 +361,15 @@ TEST_F(SettingsDamageTest, ABackupThatDiffersOnlyOutsideItsEntriesLoadsAsTheOrig
         }
     }
 
+    // Without its checksum, a file in the game's form loads as one from before the checksum.
+    std::string unchecked = currentXml;
+    unchecked.erase(unchecked.find(" checksum="), 28);
+    const TemporaryFolder restored(scratch());
+    files::write(restored / "settings.xml", unchecked);
+    const TemporaryFolder original(scratch());
+    files::write(original / "settings.xml", currentXml);
+    EXPECT_EQ(open(restored.path()).content, open(original.path()).content);
+
     // A change to what it holds, wherever it stands, is still damage.
     for (const auto& [from, to] : {std::pair{"value=\"5\"", "value=\"6\""}, {"journal=\"3\"", "journal=\"4\""}}) {
         std::string changed = withCrLf(EarlierChecksummedXml);
