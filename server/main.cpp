@@ -74,12 +74,10 @@ void serveUntilTold(const server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    constexpr option Known[] = {{"data-dir", required_argument, nullptr, 'd'},
-                                {"port", required_argument, nullptr, 'p'},
-                                {"bind", required_argument, nullptr, 'b'},
-                                {"memory-budget", required_argument, nullptr, 'm'},
-                                {"help", no_argument, nullptr, 'h'},
-                                {}};
+    constexpr option Known[] = {
+        {"data-dir", required_argument, nullptr, 'd'}, {"port", required_argument, nullptr, 'p'},
+        {"bind", required_argument, nullptr, 'b'},     {"memory-budget", required_argument, nullptr, 'm'},
+        {"help", no_argument, nullptr, 'h'},           {}};
     server::Options options{.port = -1};
     bool isUnderstood = true;
     for (int letter = 0; (letter = getopt_long(argc, argv, "", Known, nullptr)) != -1;) {

@@ -90,6 +90,11 @@ constexpr std::size_t SmallBody = 64 << 10;
 constexpr std::size_t ReservedFiles = 64;
 /// After running out of files, the listener waits this long before it accepts again.
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
+/// The time left for a request that was on its way when its connection made room for another of its address.
+constexpr auto EvictedRequest = std::chrono::milliseconds(1'000);
+/// What is read and dropped, at most, before a connection that has said its last closes: enough for the requests
+/// that a client sent ahead, but not the rest of an upload that was refused.
+constexpr std::size_t DropLimit = 256 << 10;
 /// Requests that a connection may send ahead of its replies and still take its turns with the others.
 constexpr int PipelinedInTurn = 4;
 /// Of the turns while both kinds wait, how many go to requests in turn before one goes to those sent ahead.
@@ -269,8 +274,7 @@ private:
         while (true) {
             jobCame_.wait(lock, [this] { return isStopping_ || !inTurn_.isEmpty() || !sentAhead_.isEmpty(); });
             if (isStopping_) return;
-            const bool isInTurn =
-                !inTurn_.isEmpty() && (sentAhead_.isEmpty() || inTurnInARow_ < TurnsBeforeSentAhead);
+            const bool isInTurn = !inTurn_.isEmpty() && (sentAhead_.isEmpty() || inTurnInARow_ < TurnsBeforeSentAhead);
             inTurnInARow_ = isInTurn ? inTurnInARow_ + 1 : 0;
             Job job = (isInTurn ? inTurn_ : sentAhead_).next();
             lock.unlock();
@@ -312,8 +316,8 @@ struct CappedBody {
         template <typename Buffers>
         std::size_t put(const Buffers& buffers, beast::error_code& error) {
             error = {};
-            if (body_.received == 0) body_.text.reserve(std::min<std::uint64_t>(body_.length.value_or(body_.kept),
-                                                                                body_.kept));
+            if (body_.received == 0)
+                body_.text.reserve(std::min<std::uint64_t>(body_.length.value_or(body_.kept), body_.kept));
             std::size_t size = 0;
             for (auto piece = asio::buffer_sequence_begin(buffers); piece != asio::buffer_sequence_end(buffers);
                  ++piece) {
@@ -476,16 +480,23 @@ public:
                                 });
     }
 
-    /// From any thread.
-    void closeSoon() {
-        asio::post(socket_.get_executor(), [self = shared_from_this()] { self->close(); });
+    /// From any thread: it has given up its share to a new connection of its address. A request already on its way is
+    /// still served, in a short time, and then the connection closes.
+    void evict() {
+        asio::post(socket_.get_executor(), [self = shared_from_this()] {
+            beast::error_code unknown;
+            if (!self->socket_.is_open()) return;
+            if (self->buffer_.size() == 0 && self->socket_.available(unknown) == 0) return self->close();
+            self->isEvicted_ = true;
+            self->closeAfter(std::min<DeadlineClock::duration>(self->server_.limits_.wholeRequest, EvictedRequest));
+        });
     }
 
 private:
     friend class State;
 
     void readHead() {
-        closeAfter(server_.limits_.wholeRequest);
+        if (!isEvicted_) closeAfter(server_.limits_.wholeRequest);
         http::async_read_header(socket_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (error) return self->refuseUnreadable(error);
@@ -577,7 +588,7 @@ private:
         CappedBody::value_type& body = message.body();
         request.isTooLarge = body.received > body.kept || request.target.size() > server_.limits_.target;
         if (!request.isTooLarge) request.body = std::move(body.text);
-        keepAlive_ = message.keep_alive();
+        keepAlive_ = message.keep_alive() && !isEvicted_;
         parser_.reset();
 
         const std::size_t bodyHeld = std::exchange(held_, 0);
@@ -654,8 +665,9 @@ private:
     void dropIncoming() {
         buffer_.clear();
         socket_.async_read_some(buffer_.prepare(FirstRead),
-                                [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                    if (error) return self->close();
+                                [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                                    self->dropped_ += size;
+                                    if (error || self->dropped_ > DropLimit) return self->close();
                                     self->dropIncoming();
                                 });
     }
@@ -686,7 +698,10 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<CappedBody>> parser_;
     bool keepAlive_ = false;
+    bool isEvicted_ = false;
     unsigned version_ = 11;
+    /// What is dropped of what the client sends after the end.
+    std::size_t dropped_ = 0;
     /// Requests in a row that were sent before the reply to the one before them.
     int sentAhead_ = 0;
     /// What this connection holds of the budget, and its place while it waits for room.
@@ -746,7 +761,7 @@ bool HttpServer::State::admit(const std::shared_ptr<Connection>& connection) {
         connection->holdsShare_ = true;
         connection->isCounted_ = true;
     }
-    if (evicted) evicted->closeSoon();
+    if (evicted) evicted->evict();
     return true;
 }
 

@@ -193,8 +193,8 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
     close(busy);
 }
 
-/// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes the
-/// order in which it serves.
+/// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
+/// the order in which it serves.
 class SlowHandler : public testing::Test {
 protected:
     SlowHandler() { raiseOpenFileLimit(); }
@@ -236,7 +236,9 @@ protected:
     bool isLetGo_ = false;
     std::vector<std::string> served_;
     HeldClock clock_;
-    HttpServer server_{"127.0.0.1", 0, [this](const HttpRequest& request) { return serve(request); },
+    HttpServer server_{"127.0.0.1",
+                       0,
+                       [this](const HttpRequest& request) { return serve(request); },
                        {.wholeRequest = 1'000ms, .idle = 400ms}};
 };
 
