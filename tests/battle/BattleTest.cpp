@@ -7,6 +7,8 @@
 #include "battle/RoleMoveHead.h"
 #include "data/SkillTool.h"
 #include "engine/anim/Armature.h"
+#include "engine/app/AmbientPacer.h"
+#include "engine/render/Canvas.h"
 #include "framework/Children.h"
 #include "framework/Counters.h"
 #include "framework/Sound.h"
@@ -383,6 +385,24 @@ TEST_F(BattleTest, QuittingIsADefeatAndEveryThirdAsksForAdvice) {
         EXPECT_EQ(ShowFightAdvice.get(), advice);
     }
     EXPECT_EQ(getCountByKey("战斗失败"), 4);
+}
+
+TEST_F(BattleTest, AWholeBattleIsDrawnInEveryFrame) {
+    // Every unit breathes, which alone would be drawn every other frame, and a battle has still moments.
+    storeFiveAgainstFive();
+    battle_ = WatchedBattle::start(true);
+    engine::AmbientPacer pacer;
+    engine::Canvas canvas;
+    int frames = 0;
+    int drawn = 0;
+    while (battle_->results.empty() && frames < 60 * 600) {
+        step();
+        Director::get().draw(canvas, Director::get().getWinSize());
+        drawn += pacer.shouldDraw(canvas) ? 1 : 0;
+        ++frames;
+    }
+    EXPECT_THAT(battle_->results, testing::SizeIs(1));
+    EXPECT_EQ(drawn, frames);
 }
 
 }  // namespace
