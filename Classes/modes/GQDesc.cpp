@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "data/LineUpButton.h"
 #include "data/UserData.h"
 #include "framework/SaveBatch.h"
 #include "framework/ToastLayer.h"
+#include "heroes/LineUpButton.h"
 #include "items/CIcon.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
