@@ -42,7 +42,7 @@ TEST_F(RichSave, CountsTheStagesOfEachChapterInItsTable) {
     expectAllButTheLastStageWon();
 }
 
-TEST(RichSaveFolder, OpensInTheGameWithItsNameItsPiecesWornAndOneStageLeft) {
+TEST(RichSaveFolder, OpensInTheGameWithItsNameItsLineUpRaisedAndDressedAndOneStageLeft) {
     const TemporaryFolder folder;
     writeRichSave(folder.path(), "试玩者");
 
@@ -55,7 +55,9 @@ TEST(RichSaveFolder, OpensInTheGameWithItsNameItsPiecesWornAndOneStageLeft) {
         const Role2* hero = RoleTool::getInstance()->getRoleByID(teamMemberKey(teammode::Campaign, position).get());
         ASSERT_NE(hero, nullptr) << position;
         for (int slot = 0; slot < EquipSlotCount; ++slot) EXPECT_NE(hero->getEquip2(slot), nullptr) << hero->getName();
+        EXPECT_EQ(hero->getStar(), 9) << hero->getName() << ", as the team that the last stage is made for";
     }
+    EXPECT_EQ(getDaojuCountByNmme(item::StarStone), 5000) << "the stars were paid for and the stock given back";
     expectAllButTheLastStageWon();
     EXPECT_THAT(game.takeResourceFaults(), testing::IsEmpty());
 }

@@ -1,5 +1,7 @@
 #include "tests/support/RichSave.h"
 
+#include <optional>
+
 #include "data/Account.h"
 #include "data/Equip2Tool.h"
 #include "data/LineUp.h"
@@ -7,6 +9,7 @@
 #include "data/Stage.h"
 #include "data/UserData.h"
 #include "framework/SaveBatch.h"
+#include "heroes/Development.h"
 #include "heroes/Outfit.h"
 #include "items/Daoju_Equip.h"
 #include "items/Daoju_Role.h"
@@ -55,9 +58,23 @@ void clearCampaign() {
     }
 }
 
-void dressLineUp() {
+/// The stars of the team that the campaign's last stage is made for (docs/balance.md).
+constexpr int LineUpStars = 9;
+
+/// Star by star, as a player raises a hero, with what each step takes given first, so that the stock stays as it was.
+void raiseStars(Role2& hero) {
+    while (hero.getStar() < LineUpStars) {
+        const std::optional<DevelopmentCost> cost = costOfNextStep(hero, StarUpStep);
+        if (!cost) return;
+        for (const GiveInfo& line : cost->items()) addDaojuByName(line.name, line.count);
+        if (!takeNextStep(hero, StarUpStep)) return;
+    }
+}
+
+void developLineUp() {
     for (int position = 0; position < LineUpSize; ++position) {
         if (Role2* hero = RoleTool::getInstance()->getRoleByID(teamMemberKey(teammode::Campaign, position).get())) {
+            raiseStars(*hero);
             putOnBestPieces(*hero);
         }
     }
@@ -93,7 +110,7 @@ void writeRichSave(const std::filesystem::path& dataDir, std::string_view name) 
     GameDriver game(dataDir);
     game.enterGame();
     makePlayerRich();
-    dressLineUp();
+    developLineUp();
     chooseName(game, name);
     game.open(scene::MainCity);
     if (UserName.get() != name) throw std::runtime_error("the server did not take the name " + std::string(name));

@@ -9,5 +9,6 @@
 void makePlayerRich();
 
 /// Makes a new save of such a player in `dataDir`, a folder for `./play --data-dir`, with the real game and the server
-/// that `./play` starts there: named `name`, and with the best pieces worn by the campaign's line-up.
+/// that `./play` starts there: named `name`, and with the campaign's line-up raised to nine stars and in the best
+/// pieces that it may wear.
 void writeRichSave(const std::filesystem::path& dataDir, std::string_view name);
