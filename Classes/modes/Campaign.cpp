@@ -77,7 +77,9 @@ const Stage* findStage(int index) {
     return index >= 0 && index < std::ssize(stages) ? &stages[index] : nullptr;
 }
 
-std::string placeName(int chapter, int stage) { return engine::format("FuBen/stage%d_%d.jpg", chapter + 1, stage + 1); }
+std::string placeName(int chapter, int stage) {
+    return engine::format("FuBen/stage%d_%d.jpg", chapter + 1, stage + 1);
+}
 
 std::string placePicture(int chapter, int stage) {
     std::string place = placeName(chapter, stage);
