@@ -49,7 +49,7 @@ struct Stage {
     std::string title;
     std::string name;
     std::string desc;
-    /// A picture of its place, which its detail shows above its text; its battle is fought before its chapter's.
+    /// A picture of its place, which its detail shows above its text. Its battle is fought on its chapter's field.
     std::string image;
     std::string waveTable;
     std::string enemyIcons;
