@@ -1,4 +1,4 @@
-// One frame as a list of textured quads. Nodes draw into it; a renderer draws again only where it differs from the last.
+// One frame as a list of textured quads. Nodes draw into it; a renderer draws again where it differs from the last.
 #pragma once
 
 #include <array>
