@@ -92,6 +92,9 @@ constexpr std::size_t ReservedFiles = 64;
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
 /// The time left for a request that was on its way when its connection made room for another of its address.
 constexpr auto EvictedRequest = std::chrono::milliseconds(1'000);
+/// A connection that has made room for another of its address so soon after it opened still has this long to begin
+/// its first request.
+constexpr auto FreshConnection = std::chrono::milliseconds(100);
 /// What is read and dropped, at most, before a connection that has said its last closes: enough for the requests
 /// that a client sent ahead, but not the rest of an upload that was refused.
 constexpr std::size_t DropLimit = 256 << 10;
@@ -481,22 +484,32 @@ public:
     }
 
     /// From any thread: it has given up its share to a new connection of its address. A request already on its way is
-    /// still served, in a short time, and then the connection closes.
+    /// still served, in a short time, and then the connection closes; so is one that comes soon on a connection that
+    /// has only just opened, since its client may not have had the time to send it.
     void evict() {
         asio::post(socket_.get_executor(), [self = shared_from_this()] {
-            beast::error_code unknown;
             if (!self->socket_.is_open()) return;
-            if (self->buffer_.size() == 0 && self->socket_.available(unknown) == 0) return self->close();
             self->isEvicted_ = true;
-            self->closeAfter(std::min<DeadlineClock::duration>(self->server_.limits_.wholeRequest, EvictedRequest));
+            beast::error_code unknown;
+            if (self->buffer_.size() > 0 || self->socket_.available(unknown) > 0) {
+                return self->closeAfter(self->evictedRequestTime());
+            }
+            const DeadlineClock::duration age = DeadlineClock::now() - self->opened_;
+            if (!self->hasAsked_ && age < FreshConnection) return self->closeAfter(FreshConnection - age);
+            self->close();
         });
     }
 
 private:
     friend class State;
 
+    DeadlineClock::duration evictedRequestTime() const {
+        return std::min<DeadlineClock::duration>(server_.limits_.wholeRequest, EvictedRequest);
+    }
+
     void readHead() {
-        if (!isEvicted_) closeAfter(server_.limits_.wholeRequest);
+        hasAsked_ = true;
+        closeAfter(isEvicted_ ? evictedRequestTime() : server_.limits_.wholeRequest);
         http::async_read_header(socket_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (error) return self->refuseUnreadable(error);
@@ -699,6 +712,8 @@ private:
     std::optional<http::request_parser<CappedBody>> parser_;
     bool keepAlive_ = false;
     bool isEvicted_ = false;
+    bool hasAsked_ = false;
+    const DeadlineClock::time_point opened_ = DeadlineClock::now();
     unsigned version_ = 11;
     /// What is dropped of what the client sends after the end.
     std::size_t dropped_ = 0;

@@ -173,6 +173,9 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
     sendText(honest, Get);
     EXPECT_NE(replyOn(honest).find("\r\n\r\nok"), std::string::npos);
     close(honest);
+    // One so young that its client may still be about to ask has a moment more.
+    EXPECT_FALSE(closesWithin(idle[0], 50ms));
+    HeldClock::advance(100ms);
     EXPECT_TRUE(closesWithin(idle[0], 1s)) << "the longest idle one made room";
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(closesWithin(idle[i], 0ms)) << i;
     awaitIdle(server_, 3);
@@ -385,6 +388,16 @@ TEST_F(CrowdTest, PlayersAreServedWhileOthersHoldHundredsOfConnections) {
     EXPECT_EQ(figures.unanswered, 0);
     EXPECT_GT(figures.requests, 100);
     EXPECT_EQ(crowd.replies(), 0);
+}
+
+TEST_F(CrowdTest, PlayersAreServedBesideIdleConnectionsOfTheirOwnAddress) {
+    // A program on the players' own machine holds the address's whole share, and opens anew each one that is closed.
+    const Crowd crowd(server_->port(), {.idle = 16, .firstSource = "127.0.0.1"});
+    ASSERT_TRUE(crowd.awaitOpen());
+    const PlayFigures figures = play(server_->port(), Accounts, 2s, 4);
+    EXPECT_EQ(figures.unanswered, 0);
+    EXPECT_GT(figures.requests, 40);
+    EXPECT_GT(crowd.closedByServer(), 0);
 }
 
 TEST_F(CrowdTest, StopsAtOnceWhateverItsClientsDo) {
