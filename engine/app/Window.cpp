@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/AmbientPacer.h"
+#include "engine/app/RasteriserThreads.h"
 #include "engine/app/ShapeKeeper.h"
 #include "engine/app/Surround.h"
 #include "engine/render/Renderer.h"
@@ -37,6 +39,7 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        chooseRasteriserThreads();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failTo("reach the display");
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -68,6 +71,8 @@ struct Window::State {
     Framing framing;
     Surround surround;
     std::optional<ShapeKeeper> shapeKeeper;
+    AmbientPacer pacer;
+    bool paced = false;  ///< In the frame loop, where a screen at rest is drawn less often.
 };
 
 Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
@@ -101,6 +106,7 @@ Window::~Window() = default;
 void Window::run(Application& application) {
     Director& director = Director::get();
     Clock::time_point nextStep = Clock::now();
+    state_->paced = true;
     while (!director.hasEnded()) {
         SDL_Event event;
         if (!director.isAnimating()) {
@@ -129,6 +135,7 @@ void Window::present() {
 bool Window::drawFrame() {
     const Letterbox pixels(state_->framing, Director::get().getWinSize(), state_->renderer->getPixelSize());
     Director::get().draw(state_->canvas, pixels.getArea().size);
+    if (state_->paced && !state_->pacer.shouldDraw(state_->canvas)) return false;
     return state_->renderer->draw(state_->canvas);
 }
 
@@ -162,6 +169,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
             break;
         case SDL_WINDOWEVENT: {
             state_->renderer->invalidate();
+            state_->pacer.drawNext();
             if (event.window.event == SDL_WINDOWEVENT_RESIZED && state_->shapeKeeper)
                 state_->shapeKeeper->noteResized();
             const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
@@ -170,7 +178,10 @@ void Window::handle(const SDL_Event& event, Application& application) {
             minimized ? application.enterBackground() : application.enterForeground();
             break;
         }
-        case SDL_RENDER_TARGETS_RESET: state_->renderer->invalidate(); break;  // The kept frame is lost.
+        case SDL_RENDER_TARGETS_RESET:  // The kept frame is lost.
+            state_->renderer->invalidate();
+            state_->pacer.drawNext();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(toDesign(event.button.x, event.button.y));
             break;

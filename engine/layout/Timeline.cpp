@@ -1,5 +1,9 @@
 #include "engine/layout/Timeline.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Action.h"
 
@@ -7,6 +11,30 @@ namespace engine {
 namespace {
 
 constexpr int ClipTag = -1000;
+
+/// A looped drift no faster than this, in design units a second, is kept on whole units: it then moves in only some
+/// frames, and what does not move is not drawn again. At 30 steps a second that is at most one unit a step, which
+/// on the soft mist and clouds that drift so slowly no one can see.
+constexpr float SlowDrift = 30;
+
+/// The fastest that the track moves, sampled once a frame over the clip.
+float topSpeed(const Track& track, float duration) {
+    float top = 0;
+    float last = track.valueAt(0);
+    for (int frame = 1; frame <= static_cast<int>(std::ceil(duration * 60)); ++frame) {
+        const float value = track.valueAt(std::min(static_cast<float>(frame) / 60, duration));
+        top = std::max(top, std::abs(value - last) * 60);
+        last = value;
+    }
+    return top;
+}
+
+/// Whether a looped track moves its node slowly enough to keep it on whole units. A figure whose limbs move is drawn
+/// again in every step anyway, and is left where its track puts it.
+bool keepsOnWholeUnits(const Track& track, float duration, const Node& target) {
+    const bool moves = track.getProperty() == Property::X || track.getProperty() == Property::Y;
+    return moves && !dynamic_cast<const Armature*>(&target) && topSpeed(track, duration) <= SlowDrift;
+}
 
 void setProperty(Node& node, Property property, float value) {
     switch (property) {
@@ -24,15 +52,22 @@ void setProperty(Node& node, Property property, float value) {
 /// A clip with its tracks tied to the nodes of one instance of its layout.
 class BoundClip {
 public:
-    BoundClip(Node& root, const Clip& clip) : info_(root.getLayoutInfo()), clip_(clip) {
-        for (const auto& [nodeName, track] : clip.tracks) targets_.emplace_back(root.findByName(nodeName));
+    /// A clip that loops is ambient motion of the nodes that it moves.
+    BoundClip(Node& root, const Clip& clip, bool loops) : info_(root.getLayoutInfo()), clip_(clip) {
+        for (const auto& [nodeName, track] : clip.tracks) {
+            Node* target = root.findByName(nodeName);
+            targets_.emplace_back(target);
+            if (loops && target) marks_.push_back(std::make_unique<AmbientMark>(*target));
+            wholeUnits_.push_back(loops && target && keepsOnWholeUnits(track, clip.duration, *target));
+        }
     }
 
     void pose(float progress) const {
         for (std::size_t i = 0; i < targets_.size(); ++i) {
             const Track& track = clip_.tracks[i].second;
             Node* node = targets_[i].get();
-            if (node) setProperty(*node, track.getProperty(), track.valueAt(progress * clip_.duration));
+            const float value = track.valueAt(progress * clip_.duration);
+            if (node) setProperty(*node, track.getProperty(), wholeUnits_[i] ? std::round(value) : value);
         }
     }
 
@@ -40,11 +75,13 @@ private:
     std::shared_ptr<const LayoutInfo> info_;  ///< Owns the clip.
     const Clip& clip_;
     std::vector<NodeRef<>> targets_;
+    std::vector<std::unique_ptr<AmbientMark>> marks_;
+    std::vector<bool> wholeUnits_;
 };
 
 /// Takes the clip's first pose and returns the action of one pass.
-Action startPass(Node& root, const Clip& clip) {
-    const auto bound = std::make_shared<BoundClip>(root, clip);
+Action startPass(Node& root, const Clip& clip, bool loops) {
+    const auto bound = std::make_shared<BoundClip>(root, clip, loops);
     bound->pose(0);
     return act::tween(clip.duration, [bound](Node&, float progress) { bound->pose(progress); });
 }
@@ -79,8 +116,10 @@ void playClip(Node& node, std::string_view name, Playback playback, std::functio
         node.runAction(act::call(std::move(onLastFrame)), ClipTag);
         return;
     }
-    const Action pass = act::sequence({startPass(*root, *clipOf(*root, name)), act::call(std::move(onLastFrame))});
-    node.runAction(playback == Playback::Loop ? act::forever(pass) : pass, ClipTag);
+    const bool loops = playback == Playback::Loop;
+    const Action pass =
+        act::sequence({startPass(*root, *clipOf(*root, name), loops), act::call(std::move(onLastFrame))});
+    node.runAction(loops ? act::forever(pass) : pass, ClipTag);
 }
 
 void stopClip(Node& node) {
@@ -89,7 +128,7 @@ void stopClip(Node& node) {
 
 void playAmbientClips(Node& root) {
     for (const Clip& clip : root.getLayoutInfo()->clips) {
-        if (clip.playsByItself) root.runAction(act::forever(startPass(root, clip)));
+        if (clip.playsByItself) root.runAction(act::forever(startPass(root, clip, true)));
     }
 }
 
