@@ -84,6 +84,8 @@ constexpr std::size_t HeadLimit = 64 << 10;
 constexpr std::size_t FirstRead = 4096;
 /// A larger body breaks the connection.
 constexpr std::size_t BodyReadLimit = 64 << 20;
+/// What is read at a time of a larger body.
+constexpr std::size_t BodyRead = 64 << 10;
 /// A body up to this size is read at once, whatever the budget says, and counted in it.
 constexpr std::size_t SmallBody = 64 << 10;
 /// Files left open to the database, the update files and the program itself.
@@ -563,6 +565,8 @@ private:
     }
 
     void readBody() {
+        // The parser reads what room there is in the buffer, and a large body would come a few kilobytes at a time.
+        if (bodySize() > SmallBody) buffer_.reserve(BodyRead);
         if (version_ == 11 && beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
             return sendContinue();
         }
@@ -603,6 +607,7 @@ private:
         if (!request.isTooLarge) request.body = std::move(body.text);
         keepAlive_ = message.keep_alive() && !isEvicted_;
         parser_.reset();
+        if (buffer_.size() == 0) buffer_.shrink_to_fit();
 
         const std::size_t bodyHeld = std::exchange(held_, 0);
         server_.turns_.add(address_, sentAhead_ > PipelinedInTurn,

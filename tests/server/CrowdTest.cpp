@@ -133,6 +133,20 @@ TEST_F(Limits, ARequestOfHttp10IsAnsweredInHttp10) {
     close(socket);
 }
 
+TEST_F(Limits, AServerThatCannotListenSaysWhereAndWhy) {
+    const std::string taken = "port " + std::to_string(server_.port());
+    const std::pair<int, std::string> cases[] = {{server_.port(), taken}, {70'000, "port 70000: no such port"}};
+    for (const auto& [port, message] : cases) {
+        try {
+            const HttpServer other("127.0.0.1", port, ok);
+            ADD_FAILURE() << port << " was listened on";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(message), std::string::npos) << failure.what();
+            EXPECT_GT(std::string(failure.what()).size(), 40U) << "a cause";
+        }
+    }
+}
+
 TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
     const int socket = connectFrom("127.1.0.1", server_.port());
     sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
