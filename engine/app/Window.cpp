@@ -1,6 +1,9 @@
 #include "engine/app/Window.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -8,6 +11,7 @@
 
 #include "engine/app/ShapeKeeper.h"
 #include "engine/app/Surround.h"
+#include "engine/app/WindowWatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/scene/Director.h"
@@ -23,9 +27,23 @@ constexpr auto FrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 6
 /// After a longer stall the game goes on from where it was, rather than racing to catch up.
 constexpr int MostStepsPerDraw = 4;
 constexpr float UnitsPerWheelNotch = 60;
+/// After the window was uncovered, resized or reset, this many frames are drawn and shown whole, whatever the canvas:
+/// the window system may give the back buffer a new size only at the draw after a swap.
+constexpr int WholeFramesAfterChange = 2;
+/// A placement is taken to have settled once it has not changed for this long: window managers maximise and resize in
+/// several steps.
+constexpr auto PlacementSettles = std::chrono::milliseconds(500);
+/// In the background the window still looks for its display this often.
+constexpr int BackgroundWaitMilliseconds = 250;
+/// A display that is starting again refuses connections for a moment.
+constexpr auto DisplayPatience = std::chrono::seconds(3);
 
 [[noreturn]] void failTo(const char* what) {
     throw std::runtime_error(std::string("cannot ") + what + ": " + SDL_GetError());
+}
+
+bool isBlind(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
 struct VideoSystem {
@@ -37,10 +55,39 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failTo("reach the display");
+        // Where the display refuses, SDL falls back on a driver without a screen, and the game would play unseen.
+        const auto deadline = Clock::now() + DisplayPatience;
+        for (;;) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failTo("reach the display");
+            if (kind == Window::Kind::OffScreen || !isBlind(SDL_GetCurrentVideoDriver()) ||
+                std::getenv("SDL_VIDEODRIVER")) {
+                break;
+            }
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (Clock::now() > deadline) throw std::runtime_error("cannot reach the display: it refuses the game");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+Placement::State stateOf(Uint32 flags) {
+    if (flags & SDL_WINDOW_FULLSCREEN) return Placement::State::FullScreen;
+    if (flags & SDL_WINDOW_MAXIMIZED) return Placement::State::Maximised;
+    return Placement::State::Normal;
+}
+
+/// A remembered size that the screen has no room for now takes the largest of its shape that fits.
+Size withinScreen(Size size, Size least) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return size;
+    if (size.width > static_cast<float>(room.w) || size.height > static_cast<float>(room.h)) {
+        size = fitShape(size, {room.w, room.h});
+    }
+    return {std::max(size.width, least.width), std::max(size.height, least.height)};
+}
 
 void typeKey(const SDL_Keysym& key, TextField& field) {
     if (field.isComposing()) return;  // The keys are the input method's.
@@ -56,21 +103,31 @@ void typeKey(const SDL_Keysym& key, TextField& field) {
 }  // namespace
 
 struct Window::State {
-    State(Kind kind, Framing chosenFraming, const std::string& surroundPicture)
-        : video(kind), framing(chosenFraming), surround(surroundPicture) {}
+    State(Kind kind, Framing chosenFraming, const std::string& picture)
+        : video(kind), framing(chosenFraming), surroundPicture(picture), surround(picture) {}
 
+    /// Goes after SDL's video, whose closing may still meet the errors of a window that is gone.
+    std::optional<WindowWatch> watch;
     VideoSystem video;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> target;
     std::unique_ptr<Renderer> renderer;
     Canvas canvas;
     bool minimized = false;
+    int wholeFramesToCome = WholeFramesAfterChange;
     Framing framing;
+    std::string surroundPicture;
     Surround surround;
     std::optional<ShapeKeeper> shapeKeeper;
+
+    /// The placement last settled, and what the window looks like now, since when.
+    Placement placement;
+    Placement seen;
+    Clock::time_point seenSince;
+    std::function<void(const Placement&)> placementListener;
 };
 
-Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
+Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing, const std::optional<Placement>& placement)
     : state_(std::make_unique<State>(kind, framing, attributes.surround)) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
@@ -78,17 +135,29 @@ Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
-    const auto width = static_cast<int>(attributes.frameSize.width);
-    const auto height = static_cast<int>(attributes.frameSize.height);
+    const Size least{std::floor(attributes.frameSize.width / 2), std::floor(attributes.frameSize.height / 2)};
+    Size opening = attributes.frameSize;
+    Uint32 stateFlags = 0;
+    if (placement && kind == Kind::OnScreen) {
+        opening = withinScreen(placement->size, least);
+        if (placement->state == Placement::State::Maximised) stateFlags = SDL_WINDOW_MAXIMIZED;
+        if (placement->state == Placement::State::FullScreen) stateFlags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    const auto width = static_cast<int>(opening.width);
+    const auto height = static_cast<int>(opening.height);
     const auto open = [&](Uint32 flags) {
         state_->window.reset(SDL_CreateWindow(attributes.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags));
+                                              width, height,
+                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | stateFlags | flags));
         return state_->window != nullptr;
     };
     // Without OpenGL, SDL draws in software: slower and rougher, but playable.
     if (!open(SDL_WINDOW_OPENGL) && !open(0)) failTo("open a window");
-    SDL_SetWindowMinimumSize(state_->window.get(), width / 2, height / 2);
-    if (framing == Framing::KeepShape) state_->shapeKeeper.emplace(*state_->window, Size{width, height});
+    state_->watch.emplace(*state_->window);
+    SDL_SetWindowMinimumSize(state_->window.get(), static_cast<int>(least.width), static_cast<int>(least.height));
+    state_->placement = state_->seen = {opening, stateOf(stateFlags)};
+    state_->seenSince = Clock::now();
+    if (framing == Framing::KeepShape) state_->shapeKeeper.emplace(*state_->window, opening);
     state_->target.reset(SDL_CreateRenderer(state_->window.get(), -1, 0));
     if (!state_->target) failTo("draw in the window");
     if (kind == Kind::OnScreen) SDL_RenderSetVSync(state_->target.get(), 1);
@@ -96,7 +165,11 @@ Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing)
     SDL_StopTextInput();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // SDL cannot close what it opened on a display that has gone, or for a window that has: it would meet the errors
+    // after it has given them back to the X library, which ends the process. The process ends soon, and takes it all.
+    if (state_->watch && state_->watch->isWindowLost()) static_cast<void>(state_.release());
+}
 
 void Window::run(Application& application) {
     Director& director = Director::get();
@@ -104,12 +177,20 @@ void Window::run(Application& application) {
     while (!director.hasEnded()) {
         SDL_Event event;
         if (!director.isAnimating()) {
-            if (SDL_WaitEvent(&event)) handle(event, application);
+            // No frame runs in the background, but a window that is shown again is drawn at once, as it stands.
+            if (SDL_WaitEventTimeout(&event, BackgroundWaitMilliseconds)) handle(event, application);
+            if (state_->watch->isWindowLost()) quit();
+            if (!director.hasEnded() && state_->wholeFramesToCome > 0) present();
             nextStep = Clock::now();
             continue;
         }
         while (SDL_PollEvent(&event)) handle(event, application);
+        if (state_->watch->isWindowLost()) {
+            quit();
+            break;
+        }
         if (state_->shapeKeeper) state_->shapeKeeper->keep(director.getWinSize());
+        followPlacement();
 
         const Clock::time_point now = Clock::now();
         nextStep = std::max(nextStep, now - (MostStepsPerDraw - 1) * FrameTime);
@@ -121,9 +202,58 @@ void Window::run(Application& application) {
 }
 
 void Window::present() {
-    if (!drawFrame()) return;
+    const bool whole = state_->wholeFramesToCome > 0;
+    if (whole) {
+        --state_->wholeFramesToCome;
+        state_->renderer->invalidate();
+    }
+    if (!drawFrame() && !whole) return;
     showFrame();
     state_->renderer->present();
+}
+
+void Window::drawWholeSoon() {
+    state_->wholeFramesToCome = WholeFramesAfterChange;
+}
+
+void Window::quit() {
+    Director::get().input().setFocus(nullptr);  // A field may store what was typed only when it loses the keyboard.
+    Director::get().end();
+}
+
+void Window::setDrawsWhole(bool drawsWhole) {
+    state_->renderer->setRedrawsAll(drawsWhole);
+    drawWholeSoon();
+}
+
+void Window::setPlacementListener(std::function<void(const Placement&)> listener) {
+    state_->placementListener = std::move(listener);
+}
+
+Placement Window::getPlacement() const {
+    return state_->placement;
+}
+
+/// Takes the window's placement once it has stood still for a while: the size only when it is neither maximised nor
+/// full screen, so that the next start opens at the size that it comes back to.
+void Window::followPlacement() {
+    const Uint32 flags = SDL_GetWindowFlags(state_->window.get());
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(state_->window.get(), &width, &height);
+    const Placement now{{width, height}, stateOf(flags)};
+    const Clock::time_point time = Clock::now();
+    if (now != state_->seen) {
+        state_->seen = now;
+        state_->seenSince = time;
+        return;
+    }
+    if (time - state_->seenSince < PlacementSettles) return;
+    Placement settled{now.state == Placement::State::Normal ? now.size : state_->placement.size, now.state};
+    if (settled == state_->placement) return;
+    state_->placement = settled;
+    if (state_->placementListener) state_->placementListener(settled);
 }
 
 bool Window::drawFrame() {
@@ -156,21 +286,15 @@ void Window::handle(const SDL_Event& event, Application& application) {
     Input& input = Director::get().input();
     TextField* field = input.getFocus();
     switch (event.type) {
-        case SDL_QUIT:
-            input.setFocus(nullptr);  // A field may store what was typed only when it loses the keyboard.
-            Director::get().end();
+        case SDL_QUIT: quit(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window.event, application); break;
+        case SDL_SYSWMEVENT: state_->watch->note(event); break;
+        case SDL_RENDER_TARGETS_RESET: drawWholeSoon(); break;  // The kept frame is lost.
+        case SDL_RENDER_DEVICE_RESET:                           // So is every texture.
+            state_->renderer->resetDevice();
+            state_->surround = Surround(state_->surroundPicture);
+            drawWholeSoon();
             break;
-        case SDL_WINDOWEVENT: {
-            state_->renderer->invalidate();
-            if (event.window.event == SDL_WINDOWEVENT_RESIZED && state_->shapeKeeper)
-                state_->shapeKeeper->noteResized();
-            const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
-            if (std::exchange(state_->minimized, minimized) == minimized) break;
-            input.touchCancelled();
-            minimized ? application.enterBackground() : application.enterForeground();
-            break;
-        }
-        case SDL_RENDER_TARGETS_RESET: state_->renderer->invalidate(); break;  // The kept frame is lost.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(toDesign(event.button.x, event.button.y));
             break;
@@ -193,6 +317,27 @@ void Window::handle(const SDL_Event& event, Application& application) {
             break;
         default: break;
     }
+}
+
+/// The window is drawn whole when what it shows may have been lost: uncovered, shown, restored or of a new size. Focus,
+/// the pointer coming and going and moves leave the picture as it was. Minimising and restoring are the application's
+/// steps into the background and out of it.
+void Window::handleWindowEvent(int event, Application& application) {
+    switch (event) {
+        case SDL_WINDOWEVENT_RESIZED:
+            if (state_->shapeKeeper) state_->shapeKeeper->noteResized();
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: drawWholeSoon(); break;
+        default: break;
+    }
+    const bool minimized = SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED;
+    if (std::exchange(state_->minimized, minimized) == minimized) return;
+    Director::get().input().touchCancelled();
+    minimized ? application.enterBackground() : application.enterForeground();
 }
 
 /// Keeps the input method on only while a field has the keyboard, with its candidates beside that field.

@@ -128,12 +128,21 @@ void FrameTarget::drawInto(SDL_Texture* texture) {
 
 FrameTarget::~FrameTarget() = default;
 
+void FrameTarget::resetDevice() {
+    frame_.reset();
+    backdrop_->texture.reset();
+    backdrop_->quads = 0;
+    inWindow_ = false;
+    size_ = {};
+    invalidate();
+}
+
 bool FrameTarget::prepare(PixelSize size) {
     // The window's back buffer can keep the frame where the frame fills the window, and the window can show its parts.
     PixelSize window;
     if (SDL_Window* shown = SDL_RenderGetWindow(&target_))
         SDL_GetWindowSizeInPixels(shown, &window.width, &window.height);
-    const bool inWindow = windowCopy_ && size == window;
+    const bool inWindow = windowCopy_ && !redrawsAll_ && size == window;
     if ((frame_ || inWindow_) && size == size_ && inWindow == inWindow_) return false;
     size_ = size;
     inWindow_ = inWindow;

@@ -42,7 +42,10 @@ public:
     bool isValid() const { return isValid_; }
     /// The next frame is drawn whole.
     void invalidate() { lastQuads_.clear(), isValid_ = false; }
-    /// Draws every frame whole, as a renderer without a kept frame would: the yardstick of the tests.
+    /// Makes its textures again at the next draw: the graphics device has lost them.
+    void resetDevice();
+    /// Draws every frame whole and swaps it whole, never keeping it in the window, as a renderer without a kept frame
+    /// would: the yardstick of the tests, and the way round a driver that shows parts of frames wrongly.
     void setRedrawsAll(bool redrawsAll) { redrawsAll_ = redrawsAll; }
 
     /// Copies the kept frame over `viewport`, in the window's pixels from its top left corner.

@@ -57,6 +57,14 @@ bool Renderer::draw(const Canvas& canvas) {
     return drew;
 }
 
+void Renderer::resetDevice() {
+    frame_.resetDevice();
+    lastCanvas_ = {};
+    inks_.clear();
+    retired_.clear();
+    uploads_.clear();
+}
+
 void Renderer::redrawWhole() {
     if (frameNumber_ == 0) return;
     frame_.invalidate();

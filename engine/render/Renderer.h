@@ -35,6 +35,8 @@ public:
 
     /// Makes the next `draw` draw the whole frame: the window was uncovered or resized.
     void invalidate() { frame_.invalidate(); }
+    /// Forgets every texture, which the graphics device has lost, so that the next `draw` makes them all again.
+    void resetDevice();
     /// Draws the last canvas again whole, with the same copies of its textures: what the kept frame must hold.
     void redrawWhole();
     /// Draws every frame whole, to compare with.
