@@ -2,13 +2,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include "engine/app/Display.h"
 #include "engine/app/ShapeKeeper.h"
 #include "engine/app/Surround.h"
 #include "engine/app/WindowWatch.h"
@@ -35,15 +34,9 @@ constexpr int WholeFramesAfterChange = 2;
 constexpr auto PlacementSettles = std::chrono::milliseconds(500);
 /// In the background the window still looks for its display this often.
 constexpr int BackgroundWaitMilliseconds = 250;
-/// A display that is starting again refuses connections for a moment.
-constexpr auto DisplayPatience = std::chrono::seconds(3);
 
 [[noreturn]] void failTo(const char* what) {
     throw std::runtime_error(std::string("cannot ") + what + ": " + SDL_GetError());
-}
-
-bool isBlind(const char* driver) {
-    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
 struct VideoSystem {
@@ -55,17 +48,10 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // Where the display refuses, SDL falls back on a driver without a screen, and the game would play unseen.
-        const auto deadline = Clock::now() + DisplayPatience;
-        for (;;) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failTo("reach the display");
-            if (kind == Window::Kind::OffScreen || !isBlind(SDL_GetCurrentVideoDriver()) ||
-                std::getenv("SDL_VIDEODRIVER")) {
-                break;
-            }
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            if (Clock::now() > deadline) throw std::runtime_error("cannot reach the display: it refuses the game");
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (kind == Window::Kind::OffScreen) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failTo("start the video");
+        } else if (const auto why = startVideoOnScreen()) {
+            throw std::runtime_error("cannot reach the display: " + *why);
         }
     }
     VideoSystem(const VideoSystem&) = delete;
@@ -138,7 +124,7 @@ Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing, con
     const Size least{std::floor(attributes.frameSize.width / 2), std::floor(attributes.frameSize.height / 2)};
     Size opening = attributes.frameSize;
     Uint32 stateFlags = 0;
-    if (placement && kind == Kind::OnScreen) {
+    if (placement) {
         opening = withinScreen(placement->size, least);
         if (placement->state == Placement::State::Maximised) stateFlags = SDL_WINDOW_MAXIMIZED;
         if (placement->state == Placement::State::FullScreen) stateFlags = SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -268,6 +254,10 @@ void Window::showFrame() {
     const Letterbox pixels(state_->framing, design, state_->renderer->getPixelSize());
     state_->renderer->showFrame(pixels.getArea());
     state_->surround.draw(*state_->target, pixels, design);
+}
+
+double Window::getRedrawnArea() const {
+    return state_->renderer->getStats().redrawnArea;
 }
 
 Bitmap Window::capture() {

@@ -49,6 +49,9 @@ public:
     /// Shows the running scene, unless it looks as it did.
     void present();
 
+    /// What the window has drawn afresh since it opened, in areas of the whole frame.
+    double getRedrawnArea() const;
+
     /// The running scene as it would be shown now.
     Bitmap capture();
     /// The canvas of the last `capture` drawn again whole, as if no frame had been kept: what it must have shown.
