@@ -1,11 +1,23 @@
-// How the standalone server serves ten players while a crowd holds its connections, and how fast SIGTERM stops it.
+// How the standalone server serves ten players beside crowds that hold its connections, send ahead and upload large
+// bodies, how much memory it takes, and how fast SIGTERM stops it.
 // Usage: crowd_bench [SERVER...]; with no program given, the one built beside this. Give an older build and this one
 // to compare them in one run.
 //
-// Each server gets 10,000 accounts. Ten players then do the game's usual mix for ten seconds alone, and ten more
-// while 500 connections trickle a byte every two seconds and 2,000 send nothing, from loopback addresses of their own
-// (16 to an address), every one opened anew as soon as the server closes it. Last, SIGTERM while 100 trickle.
+// Each server gets 10,000 accounts and at most 4 GiB of address space. Ten players then do the game's usual mix for
+// ten seconds alone, and again beside each crowd, all from loopback addresses of their own, 16 to an address, every
+// connection opened anew as soon as the server closes it:
+// - 500 connections trickle a byte every two seconds and 2,000 send nothing;
+// - 16 send nothing from the players' own address, 127.0.0.1, where every request must be answered within a second;
+// - 200 from 13 addresses send the players' mix one request after another without waiting for the replies;
+// - 1,000 from 63 addresses, 127.0.0.2 on, send the head of a 4 MB upload and all of its body but the last byte. The
+//   server's resident memory is sampled every 100 ms, and once more 60 s after they have gone.
+// Last, SIGTERM while 100 trickle.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -24,7 +36,9 @@ using server::test::PlayFigures;
 
 constexpr int Accounts = 10'000;
 constexpr auto Phase = 10s;
-constexpr CrowdSize TheCrowd{.trickling = 500, .idle = 2'000};
+constexpr auto Afterwards = 60s;
+constexpr std::size_t AddressSpace = std::size_t{4} << 30;
+constexpr double Megabyte = 1 << 20;
 
 void makeAccounts(int port) {
     std::vector<std::thread> threads;
@@ -44,32 +58,81 @@ void makeAccounts(int port) {
 }
 
 void printPlay(const char* what, const PlayFigures& figures) {
-    std::printf("  %-32s %6d requests, %4d unanswered, %7.0f a second, median %6.1f ms, 99th percentile %7.1f ms\n",
-                what, figures.requests, figures.unanswered, figures.rate(), figures.medianTime * 1e3,
-                figures.slowestPercentTime * 1e3);
+    std::printf(
+        "  %-34s %6d requests, %4d unanswered, %7.0f a second, median %6.1f ms, 99th percentile %7.1f ms, "
+        "slowest %7.1f ms\n",
+        what, figures.requests, figures.unanswered, figures.rate(), figures.medianTime * 1e3,
+        figures.slowestPercentTime * 1e3, figures.slowestTime * 1e3);
+}
+
+void printRatio(const PlayFigures& crowded, const PlayFigures& alone) {
+    std::printf("  %-34s %.2f of the rate alone\n", "", alone.rate() > 0 ? crowded.rate() / alone.rate() : 0);
+}
+
+/// The players beside a crowd, once it has opened its connections.
+PlayFigures playBeside(server::test::ServerProcess& server, const CrowdSize& size, const char* what,
+                       std::chrono::seconds patience = 5s) {
+    const server::test::Crowd crowd(server.port(), size);
+    if (!crowd.awaitOpen(30s)) std::printf("  the crowd could not open all its connections\n");
+    std::this_thread::sleep_for(1s);
+    const PlayFigures figures = server::test::play(server.port(), Accounts, Phase, 10, patience);
+    printPlay(what, figures);
+    std::printf("  %-34s the server closed %d of the crowd's connections", "", crowd.closedByServer());
+    if (size.pipelining > 0) {
+        std::printf("; %.1f MB of replies to those sending ahead",
+                    static_cast<double>(crowd.pipelinedReplies()) / Megabyte);
+    }
+    std::printf("\n");
+    return figures;
+}
+
+bool saysIfGone(server::test::ServerProcess& server) {
+    int status = 0;
+    if (server.isRunning(&status)) return false;
+    std::printf("  the server has gone: %s %d\n", WIFSIGNALED(status) ? "signal" : "status",
+                WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+    return true;
 }
 
 void measure(const std::string& program) {
     std::printf("%s\n", program.c_str());
     std::fflush(stdout);
     const TemporaryFolder folder;
-    server::test::ServerProcess server(program, folder.path());
+    server::test::ServerProcess server(program, folder.path(), AddressSpace);
     makeAccounts(server.port());
+    const double firstIdle = static_cast<double>(server.residentBytes()) / Megabyte;
 
     const PlayFigures alone = server::test::play(server.port(), Accounts, Phase);
     printPlay("alone", alone);
-    {
-        const server::test::Crowd crowd(server.port(), TheCrowd);
-        if (!crowd.awaitOpen(30s)) std::printf("  the crowd could not open all its connections\n");
-        std::this_thread::sleep_for(1s);
-        const PlayFigures crowded = server::test::play(server.port(), Accounts, Phase);
-        printPlay("beside 500 slow and 2,000 idle", crowded);
-        std::printf("  %-32s %.2f of the rate alone; the server closed %d of the crowd's connections\n", "",
-                    alone.rate() > 0 ? crowded.rate() / alone.rate() : 0, crowd.closedByServer());
-    }
+    printRatio(playBeside(server, {.trickling = 500, .idle = 2'000}, "beside 500 slow and 2,000 idle"), alone);
+    const PlayFigures ownAddress =
+        playBeside(server, {.idle = 16, .firstSource = "127.0.0.1"}, "beside 16 idle of their address", 1s);
+    printRatio(ownAddress, alone);
+    printRatio(playBeside(server, {.pipelining = 200, .firstSource = "127.2.0.1"}, "beside 200 sending ahead"), alone);
+
+    const double idle = static_cast<double>(server.residentBytes()) / Megabyte;
+    std::atomic<bool> isSampling = true;
+    std::atomic<std::size_t> most = 0;
+    std::thread sampler([&] {
+        while (isSampling) {
+            most = std::max<std::size_t>(most, server.residentBytes());
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    printRatio(playBeside(server, {.uploading = 1'000, .firstSource = "127.0.0.2"}, "beside 1,000 uploading 4 MB"),
+               alone);
+    isSampling = false;
+    sampler.join();
+    std::printf("  %-34s resident %.0f MB at first, %.0f MB before the uploads, at most %.0f MB beside them\n", "",
+                firstIdle, idle, static_cast<double>(most) / Megabyte);
+    if (saysIfGone(server)) return;
+    std::this_thread::sleep_for(Afterwards);
+    const double after = static_cast<double>(server.residentBytes()) / Megabyte;
+    std::printf("  %-34s %.0f MB 60 s after they went: %.2f times the size before them\n", "", after, after / idle);
+    if (saysIfGone(server)) return;
 
     const server::test::StopFigures stop = server::test::stopWhileTrickled(server, folder / "server.db", 100);
-    std::printf("  %-32s %s after %.2f s; %d of %d acknowledged accounts kept; integrity %s\n",
+    std::printf("  %-34s %s after %.2f s; %d of %d acknowledged accounts kept; integrity %s\n",
                 "SIGTERM beside 100 slow", stop.status == 0 ? "ended cleanly" : "killed", stop.seconds, stop.kept,
                 stop.acknowledged, stop.integrity.c_str());
     std::fflush(stdout);
@@ -78,7 +141,8 @@ void measure(const std::string& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::printf("open files: up to %zu\n", server::raiseOpenFileLimit());
+    std::printf("open files: up to %zu; a memory budget of %.0f MB on this machine\n", server::raiseOpenFileLimit(),
+                static_cast<double>(server::memoryBudgetOfThisMachine()) / Megabyte);
     std::vector<std::string> programs(argv + 1, argv + argc);
     if (programs.empty()) programs.emplace_back(TENZARI_SERVER);
     for (const std::string& program : programs) measure(program);

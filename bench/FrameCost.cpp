@@ -18,6 +18,11 @@
 #include <tuple>
 #include <utility>
 
+#if __has_include("engine/app/AmbientPacer.h")
+#include "engine/app/AmbientPacer.h"
+#include "engine/app/RasteriserThreads.h"
+#define TENZARI_PACES_AMBIENT_MOTION 1
+#endif
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "framework/SceneNames.h"
@@ -68,6 +73,9 @@ double coveredArea(const engine::Canvas& canvas, engine::Size pixels) {
 class Screen {
 public:
     explicit Screen(int scale) : pixels_{1048.f * scale, 640.f * scale} {
+#ifdef TENZARI_PACES_AMBIENT_MOTION
+        engine::chooseRasteriserThreads();
+#endif
         SDL_Init(SDL_INIT_VIDEO);
         window_ = SDL_CreateWindow("frame cost", 0, 0, 1048 * scale, 640 * scale, SDL_WINDOW_OPENGL);
         target_ = SDL_CreateRenderer(window_, -1, 0);
@@ -88,6 +96,9 @@ public:
         ++totals_.frames;
         const Clock::time_point start = Clock::now();
         Director::get().draw(canvas_, pixels_);
+#ifdef TENZARI_PACES_AMBIENT_MOTION
+        if (!pacer_.shouldDraw(canvas_)) return;
+#endif
         const double before = blendedSoFar(*renderer_);
         const double redrawnBefore = redrawnSoFar(*renderer_);
         if (!renderer_->draw(canvas_)) return;
@@ -100,7 +111,9 @@ public:
         present(*renderer_);
     }
 
-    Totals takeTotals() { return std::exchange(totals_, {}); }
+    Totals takeTotals() {
+        return std::exchange(totals_, {});
+    }
 
 private:
     /// Reading a pixel back makes the driver finish the frame.
@@ -152,6 +165,9 @@ private:
     std::optional<engine::Renderer> renderer_;
     engine::Canvas canvas_;
     Totals totals_;
+#ifdef TENZARI_PACES_AMBIENT_MOTION
+    engine::AmbientPacer pacer_;
+#endif
 };
 
 class FrameCost : public GameDriver {

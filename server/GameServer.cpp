@@ -35,20 +35,21 @@ public:
     explicit Listener(Options options)
         : options_(withDefaults(std::move(options))),
           dispatcher_(options_),
-          http_(options_.bindAddress, options_.port, [this](const HttpRequest& request) { return reply(request); }) {}
+          http_(options_.bindAddress, options_.port, [this](HttpRequest request) { return reply(std::move(request)); },
+                {.memory = options_.memoryBudget}) {}
 
     const Options& options() const { return options_; }
     int port() const { return http_.port(); }
 
 private:
-    HttpReply reply(const HttpRequest& http) {
+    HttpReply reply(HttpRequest http) {
         if (http.isTooLarge) return json(refusalReply(TooLarge));
         const std::size_t mark = http.target.find('?');
         Request request{http.target.substr(0, mark)};
         if (http.method == "POST" && request.path.starts_with(CallPrefix) && request.path.size() > CallPrefix.size()) {
             // Not read as a form: it gets the refusal of a body too large.
             if (http.contentType.starts_with("multipart/form-data")) return json(refusalReply(TooLarge));
-            request.values = http.body;
+            request.values = std::move(http.body);
             if (request.values.empty() && mark != std::string::npos) {
                 request.values = http.target.substr(mark + 1);
                 request.isInUrl = true;

@@ -1,6 +1,7 @@
 // The game server, as the desktop host, the tests and the standalone program see it. docs/server.md has the protocol.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,8 @@ struct Options {
     std::function<std::int64_t()> clock;
     /// Makes account ids, suggested names and arena matches repeatable. It has no part in any secret.
     std::optional<std::uint32_t> seed;
+    /// What requests may hold in memory together, in bytes; 0 takes a share of the machine's memory.
+    std::size_t memoryBudget = 0;
     /// Sees every request first, on the server's threads, and may replace its answer.
     std::function<std::optional<Fault>(const Request&)> interceptor;
 };

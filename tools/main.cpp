@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/ContactSheets.h"
 #include "tools/art/ArtJobs.h"
 #include "tools/assets/ContactSheet.h"
 #include "tools/assets/Copies.h"
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 constexpr const char* Usage =
     "usage: tenzari-assets build PROJECT_FOLDER\n"
     "       tenzari-assets puppets PROJECT_FOLDER [HERO_ID...]\n"
-    "       tenzari-assets sheet NAME LARGEST_SIZE PICTURE_PREFIX...\n";
+    "       tenzari-assets sheet NAME LARGEST_SIZE PICTURE_PREFIX...\n"
+    "       tenzari-assets sheets PROJECT_FOLDER\n";
 
 int build(const fs::path& project, const fs::path& res) {
     assets::Jobs jobs;
@@ -46,6 +48,12 @@ int run(const std::vector<std::string>& arguments) {
         assets::writeContactSheet(home / "res", {arguments.begin() + 3, arguments.end()}, std::stod(arguments[2]),
                                   sheet);
         std::puts(sheet.c_str());
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[0] == "sheets") {
+        for (const fs::path& sheet :
+             assets::writeContactSheets(arguments[1], home / "res", home.parent_path() / "screens"))
+            std::puts(sheet.c_str());
         return 0;
     }
     if (arguments.size() >= 2 && arguments[0] == "puppets") {

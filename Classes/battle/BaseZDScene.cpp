@@ -42,6 +42,8 @@ bool BaseZDScene::init() {
     // Figures of earlier screens would otherwise pile up in memory.
     engine::ArmatureStore::clear();
     if (!CScene::init()) return false;
+    // The units breathe while the battle waits for its next move, and that wait should look as smooth as the move.
+    setDrawnEveryFrame(true);
     addSceneNode();
 
     battlefield_ = widget(sceneNode_, "Panel_1_1");

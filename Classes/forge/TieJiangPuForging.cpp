@@ -46,12 +46,6 @@ void TieJiangPuScene::initDZ2() {
 void TieJiangPuScene::initDZList() {
     const std::vector<CBaseObject> books = ownedBooks();
     fillGrid(books, [this](const Daoju& book) { showDZDesc(*book.as<Daoju_Book>()); });
-    // All books for one type of equipment have the same picture.
-    for (int index = 0; index < std::ssize(books); ++index) {
-        auto* tag = widget<Text>(grid_.entry(index), "Text_90");
-        tag->setString(books[index].getDaoju()->as<Daoju_Book>()->getDaoju()->getName());
-        tag->setVisible(true);
-    }
 }
 
 void TieJiangPuScene::showDZDesc(const Daoju_Book& book) {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "data/LineUpButton.h"
 #include "data/RoleTool.h"
 #include "framework/Children.h"
 #include "framework/ToastLayer.h"
 #include "heroes/HeroWidgets.h"
+#include "heroes/LineUpButton.h"
 #include "items/CIcon.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/scene/Sprite.h"
 #include "framework/Clicks.h"
 #include "framework/Popup.h"
 #include "framework/Text.h"
@@ -47,6 +48,15 @@ void markAsDivine(CIcon& icon) {
 }
 
 }  // namespace
+
+void showWhatItForges(Node& picture, const Daoju& item) {
+    constexpr float OnThePage = 0.56F;
+    const auto* book = item.as<Daoju_Book>();
+    if (!book) return;
+    Node* page = picture.addChild(create<Sprite>(book->getDaoju()->getFile()));
+    page->setPosition(picture.getContentSize().center());
+    page->setScale(OnThePage);
+}
 
 bool CIcon::init() {
     const auto centre = create<Node>();
@@ -106,6 +116,7 @@ std::shared_ptr<CIcon> Daoju::getIcon2(int count, const std::string& text, bool 
     icon->setIcon(this, count, text, showName);
     if (as<Daoju_SuiPian>()) icon->getTagText()->setVisible(true);
     if (as<Daoju_ShenBing>()) markAsDivine(*icon);
+    showWhatItForges(*icon->getImageBtn(), *this);
     return icon;
 }
 

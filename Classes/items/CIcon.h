@@ -66,6 +66,10 @@ private:
     engine::Text* tag_ = nullptr;
 };
 
+/// Sets what a forging book forges on its pages, which `picture` shows in the book's own picture: that is the same for
+/// every book of a slot. Leaves any other item's picture as it is.
+void showWhatItForges(engine::Node& picture, const Daoju& item);
+
 /// Icons for a list of possible rewards: item names joined by ",", each with an optional ":tip". Holding one shows the
 /// tip, or else the item's description.
 std::vector<std::shared_ptr<CIcon>> getIcons(std::string_view list);

@@ -62,6 +62,7 @@ Stage Stage::read(TableRow& row) {
     return {.title = row.text("_GQ_Title"),
             .name = row.text("_GQ_Name"),
             .desc = row.text("_GQ_Desc"),
+            .image = row.text("_GQ_Image"),
             .waveTable = row.text("_GQ_SrcPath"),
             .enemyIcons = row.text("_GQ_Enemy"),
             .rewards = row.text("_GQ_CouldGets"),

@@ -49,6 +49,8 @@ struct Stage {
     std::string title;
     std::string name;
     std::string desc;
+    /// A picture of its place, which its detail shows above its text; its battle is fought before its chapter's.
+    std::string image;
     std::string waveTable;
     std::string enemyIcons;
     std::string rewards;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/DailyReset.h"
-#include "data/LineUpButton.h"
 #include "framework/Counters.h"
+#include "heroes/LineUpButton.h"
 #include "modes/Campaign.h"
 
 namespace {

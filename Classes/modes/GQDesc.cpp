@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "data/LineUpButton.h"
 #include "data/UserData.h"
 #include "framework/SaveBatch.h"
 #include "framework/ToastLayer.h"
+#include "heroes/LineUpButton.h"
 #include "items/CIcon.h"
 #include "items/GiveTool.h"
 #include "items/Inventory.h"
@@ -43,7 +43,7 @@ bool GQDesc::init() {
     if (!row) return true;
     stage_ = campaign::joinedWithChapter(*row);
 
-    for (const char* picture : {"ScreenPicture", "Scenery"}) setPicture(layout_, picture, campaign::ChapterImage.get());
+    for (const char* picture : {"ScreenPicture", "Scenery"}) setPicture(layout_, picture, stage_->image);
     setText(layout_, "ScreenTitle", campaign::ChapterName.get());
     setText(layout_, "Text_1_0_0_21", stage_->title);
     setText(layout_, "Text_1_0_0_1X", stage_->name);

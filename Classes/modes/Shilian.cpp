@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/DailyReset.h"
-#include "data/LineUpButton.h"
 #include "data/UserData.h"
 #include "framework/SaveBatch.h"
 #include "framework/ToastLayer.h"
+#include "heroes/LineUpButton.h"
 #include "items/Inventory.h"
 #include "modes/Swell.h"
 

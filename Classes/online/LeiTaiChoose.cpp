@@ -6,11 +6,11 @@
 #include "data/ArenaLineUp.h"
 #include "data/DailyReset.h"
 #include "data/LineUp.h"
-#include "data/LineUpButton.h"
 #include "engine/base/Random.h"
 #include "framework/GameInfo.h"
 #include "framework/HttpNode.h"
 #include "framework/SaveBatch.h"
+#include "heroes/LineUpButton.h"
 #include "items/Inventory.h"
 
 namespace {

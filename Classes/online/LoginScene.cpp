@@ -6,11 +6,14 @@
 #include "data/TutorialFlags.h"
 #include "data/UserData.h"
 #include "engine/base/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "framework/AppHooks.h"
+#include "framework/CUserDefault.h"
 #include "framework/HostValues.h"
 #include "framework/HttpNode.h"
 #include "framework/JavaJni.h"
 #include "framework/SaveBatch.h"
+#include "framework/Text.h"
 #include "framework/ToastLayer.h"
 #include "items/Inventory.h"
 #include "online/SaveCodeDialog.h"
@@ -72,6 +75,7 @@ bool LoginScene::init() {
     playClip(*layout_, "animation0", Playback::Loop);
     showAccountAndVersions();
     showWhatsNew();
+    showSaveRepair();
 
     startButton_ = onClick(layout_, "Button", [this] { startGame(); });
     startButton_->setVisible(false);
@@ -103,6 +107,42 @@ void LoginScene::showWhatsNew() {
         WhatsNewDue.set(false);
         news->setVisible(false);
     });
+}
+
+void LoginScene::showSaveRepair() {
+    Node* notice = widget(layout_, "SaveNotice");
+    onClick(notice, "SaveNoticeClose", [notice] { notice->setVisible(false); });
+    const engine::SettingsRepair repair = CUserDefault::getInstance()->store().takeRepairAtLoad();
+    notice->setVisible(!repair.keptAside.empty());
+    if (repair.keptAside.empty()) return;
+
+    using From = engine::SettingsRepair::From;
+    const auto [heading, text] = [&]() -> std::pair<const char*, const char*> {
+        switch (repair.from) {
+            case From::OlderCopy:
+                return {
+                    "存档受损，已从上一份存档接续",
+                    "最新的存档文件无法读取。游戏已从上一份存档和其后的记录接续，进度应当无损。受损的文件原样留存："};
+            case From::Nothing:
+                return {"存档无法读取，游戏重新开始",
+                        "存档文件无法读取，也没有可用的上一份存档。\n只得重新开始。原来的文件原样留存，可以找回："};
+            case From::Newest: break;
+        }
+        return {"存档中有记录受损", "存档中有记录无法读取，最近的少许改动可能已经丢失。受损的部分原样留存："};
+    }();
+    // A line for each copy of a save, and one for the journals, which only make sense together with it.
+    std::vector<std::string> lines;
+    std::vector<std::string> journals;
+    for (const std::filesystem::path& copy : repair.keptAside) {
+        std::string name = copy.filename().string();
+        (name.starts_with("settings.journal.") ? journals : lines).push_back(std::move(name));
+    }
+    if (journals.size() == 1) lines.push_back(journals.front());
+    if (journals.size() > 1) lines.push_back(format("%s 等 %zu 份记录", journals.front().c_str(), journals.size()));
+    lines.push_back("存于：" + repair.keptAside.front().parent_path().string());
+    setText(notice, "SaveNoticeHeading", heading);
+    setText(notice, "SaveNoticeText", text);
+    setText(notice, "SaveNoticeFiles", joinStrings(lines, "\n"));
 }
 
 void LoginScene::askForNewGame() {

@@ -13,6 +13,8 @@ private:
     void update(float seconds) override;
     void showAccountAndVersions();
     void showWhatsNew();
+    /// Says what the start had to set aside of a damaged save, and where it lies.
+    void showSaveRepair();
     void askForNewGame();
     /// The dialog of the save codes (存档, cundang).
     void showCundang();

@@ -4,6 +4,7 @@
 
 #include "framework/Children.h"
 #include "framework/Counters.h"
+#include "items/CIcon.h"
 #include "items/DaojuTool.h"
 #include "town/VipHeader.h"
 
@@ -26,6 +27,8 @@ const std::string& nameOfTab(Node* tab) {
 void showPicture(Node* card, const ShopGood& good) {
     const Size room = widget(card, "Image_1_1")->getContentSize();
     Node* picture = widget(card, "Node_1")->addChild(create<Sprite>(good.iconPath));
+    if (const Daoju* item = getDaojuByName(good.name); good.iconPath == item->getFile())
+        showWhatItForges(*picture, *item);
     const Size size = picture->getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
     picture->setScale(std::min(room.width / size.width, room.height / size.height));

@@ -110,6 +110,10 @@ void Armature::draw(Canvas& canvas, const Brush& brush) {
         placed[i] = (parent < 0 ? brush.transform : placed[parent]) *
                     Transform::place(pose[i].position, pose[i].rotation, pose[i].scale);
     }
+    // A looping movement, such as standing and breathing or walking along, is ambient motion.
+    const bool ambient = movement_ && movement_->loops;
+    canvas.notePlacement(brush);
+    if (ambient) canvas.beginAmbient();
     for (const int i : data_->drawOrder) {
         const Bone& bone = data_->bones[i];
         if (!pose[i].visible) continue;
@@ -117,6 +121,7 @@ void Armature::draw(Canvas& canvas, const Brush& brush) {
         bone.frame.picture.draw(canvas, {placed[i], brush.tint * fade, bone.blend, brush.grey},
                                 {-bone.frame.pivot, bone.frame.picture.getSize()});
     }
+    if (ambient) canvas.endAmbient();
 }
 
 }  // namespace engine

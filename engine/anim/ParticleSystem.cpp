@@ -113,6 +113,10 @@ void ParticleSystem::update(float seconds) {
 void ParticleSystem::draw(Canvas& canvas, const Brush& brush) {
     if (!emitter_ || !emitter_->picture) return;
     const Size shape = emitter_->picture.getSize();
+    // An emitter that never stops is weather, such as falling petals; a burst answers something that happened.
+    const bool ambient = emitter_->duration < 0;
+    canvas.notePlacement(brush);
+    if (ambient) canvas.beginAmbient();
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.life;
         const float scale = std::lerp(particle.startSize, particle.endSize, progress) / shape.width;
@@ -121,6 +125,7 @@ void ParticleSystem::draw(Canvas& canvas, const Brush& brush) {
         emitter_->picture.draw(canvas, {brush.transform * place, brush.tint * color, emitter_->blend},
                                {-shape.center(), shape});
     }
+    if (ambient) canvas.endAmbient();
 }
 
 }  // namespace engine

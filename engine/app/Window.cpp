@@ -7,7 +7,9 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/AmbientPacer.h"
 #include "engine/app/Display.h"
+#include "engine/app/RasteriserThreads.h"
 #include "engine/app/ShapeKeeper.h"
 #include "engine/app/Surround.h"
 #include "engine/app/WindowWatch.h"
@@ -48,6 +50,7 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        chooseRasteriserThreads();
         if (kind == Window::Kind::OffScreen) {
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failTo("start the video");
         } else if (const auto why = startVideoOnScreen()) {
@@ -105,6 +108,8 @@ struct Window::State {
     std::string surroundPicture;
     Surround surround;
     std::optional<ShapeKeeper> shapeKeeper;
+    AmbientPacer pacer;
+    bool paced = false;  ///< In the frame loop, where a screen at rest is drawn less often.
 
     /// The placement last settled, and what the window looks like now, since when.
     Placement placement;
@@ -160,6 +165,7 @@ Window::~Window() {
 void Window::run(Application& application) {
     Director& director = Director::get();
     Clock::time_point nextStep = Clock::now();
+    state_->paced = true;
     while (!director.hasEnded()) {
         SDL_Event event;
         if (!director.isAnimating()) {
@@ -192,6 +198,7 @@ void Window::present() {
     if (whole) {
         --state_->wholeFramesToCome;
         state_->renderer->invalidate();
+        state_->pacer.drawNext();
     }
     if (!drawFrame() && !whole) return;
     showFrame();
@@ -245,6 +252,7 @@ void Window::followPlacement() {
 bool Window::drawFrame() {
     const Letterbox pixels(state_->framing, Director::get().getWinSize(), state_->renderer->getPixelSize());
     Director::get().draw(state_->canvas, pixels.getArea().size);
+    if (state_->paced && !state_->pacer.shouldDraw(state_->canvas)) return false;
     return state_->renderer->draw(state_->canvas);
 }
 
@@ -281,7 +289,7 @@ void Window::handle(const SDL_Event& event, Application& application) {
         case SDL_SYSWMEVENT: state_->watch->note(event); break;
         case SDL_RENDER_TARGETS_RESET: drawWholeSoon(); break;  // The kept frame is lost.
         case SDL_RENDER_DEVICE_RESET:                           // So is every texture.
-            state_->renderer->resetDevice();
+            state_->renderer->deviceWasReset();
             state_->surround = Surround(state_->surroundPicture);
             drawWholeSoon();
             break;

@@ -24,8 +24,13 @@ void setProperty(Node& node, Property property, float value) {
 /// A clip with its tracks tied to the nodes of one instance of its layout.
 class BoundClip {
 public:
-    BoundClip(Node& root, const Clip& clip) : info_(root.getLayoutInfo()), clip_(clip) {
-        for (const auto& [nodeName, track] : clip.tracks) targets_.emplace_back(root.findByName(nodeName));
+    /// A clip that loops is ambient motion of the nodes that it moves.
+    BoundClip(Node& root, const Clip& clip, bool loops) : info_(root.getLayoutInfo()), clip_(clip) {
+        for (const auto& [nodeName, track] : clip.tracks) {
+            Node* target = root.findByName(nodeName);
+            targets_.emplace_back(target);
+            if (loops && target) marks_.push_back(std::make_unique<AmbientMark>(*target));
+        }
     }
 
     void pose(float progress) const {
@@ -40,11 +45,12 @@ private:
     std::shared_ptr<const LayoutInfo> info_;  ///< Owns the clip.
     const Clip& clip_;
     std::vector<NodeRef<>> targets_;
+    std::vector<std::unique_ptr<AmbientMark>> marks_;
 };
 
 /// Takes the clip's first pose and returns the action of one pass.
-Action startPass(Node& root, const Clip& clip) {
-    const auto bound = std::make_shared<BoundClip>(root, clip);
+Action startPass(Node& root, const Clip& clip, bool loops) {
+    const auto bound = std::make_shared<BoundClip>(root, clip, loops);
     bound->pose(0);
     return act::tween(clip.duration, [bound](Node&, float progress) { bound->pose(progress); });
 }
@@ -79,8 +85,10 @@ void playClip(Node& node, std::string_view name, Playback playback, std::functio
         node.runAction(act::call(std::move(onLastFrame)), ClipTag);
         return;
     }
-    const Action pass = act::sequence({startPass(*root, *clipOf(*root, name)), act::call(std::move(onLastFrame))});
-    node.runAction(playback == Playback::Loop ? act::forever(pass) : pass, ClipTag);
+    const bool loops = playback == Playback::Loop;
+    const Action pass =
+        act::sequence({startPass(*root, *clipOf(*root, name), loops), act::call(std::move(onLastFrame))});
+    node.runAction(loops ? act::forever(pass) : pass, ClipTag);
 }
 
 void stopClip(Node& node) {
@@ -89,7 +97,7 @@ void stopClip(Node& node) {
 
 void playAmbientClips(Node& root) {
     for (const Clip& clip : root.getLayoutInfo()->clips) {
-        if (clip.playsByItself) root.runAction(act::forever(startPass(root, clip)));
+        if (clip.playsByItself) root.runAction(act::forever(startPass(root, clip, true)));
     }
 }
 

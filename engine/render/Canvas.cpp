@@ -14,6 +14,8 @@ int halvingsFor(float screenPixelsPerUnit) {
     return magnification > 0.56f ? 0 : magnification > 0.28f ? 1 : 2;
 }
 
+constexpr std::uint64_t DigestStart = 0xcbf29ce484222325u;
+
 }  // namespace
 
 void Canvas::begin(Size design, Size pixels) {
@@ -22,6 +24,8 @@ void Canvas::begin(Size design, Size pixels) {
     clips_.assign(1, Rect{{}, pixels});
     vertices_.clear();
     batches_.clear();
+    ambientDepth_ = 0;
+    steadyDigest_ = DigestStart;
 }
 
 void Canvas::drawTexture(const Brush& brush, const TexturePtr& texture, const Rect& source, const Rect& target) {
@@ -83,6 +87,33 @@ void Canvas::addQuad(const Brush& brush, const TexturePtr& texture, const std::a
     batch.halvings = std::min(batch.halvings, halvings);
     ++batch.quadCount;
     vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+    if (ambientDepth_ == 0) addToSteadyDigest(batch, quad);
+}
+
+void Canvas::notePlacement(const Brush& brush) {
+    if (ambientDepth_ > 0) return;
+    mixIntoSteadyDigest(&brush.transform, sizeof brush.transform);
+    mixIntoSteadyDigest(&brush.tint, sizeof brush.tint);
+}
+
+void Canvas::mixIntoSteadyDigest(const void* data, std::size_t size) {
+    // FNV-1a; a collision would only show a change one frame later.
+    for (const auto* byte = static_cast<const unsigned char*>(data); size > 0; --size, ++byte)
+        steadyDigest_ = (steadyDigest_ ^ *byte) * 0x100000001b3u;
+}
+
+void Canvas::addToSteadyDigest(const Batch& batch, const std::array<Vertex, 4>& quad) {
+    const auto mixIn = [this](const void* data, std::size_t size) { mixIntoSteadyDigest(data, size); };
+    const std::uint64_t texture = batch.texture ? batch.texture->getId() : 0;
+    mixIn(&texture, sizeof texture);
+    const int state[] = {static_cast<int>(batch.blend), batch.grey ? 1 : 0};
+    mixIn(state, sizeof state);
+    mixIn(&batch.clip, sizeof batch.clip);
+    for (const Vertex& vertex : quad) {
+        mixIn(&vertex.position, sizeof vertex.position);
+        mixIn(&vertex.color, sizeof vertex.color);
+        mixIn(&vertex.uv, sizeof vertex.uv);
+    }
 }
 
 }  // namespace engine

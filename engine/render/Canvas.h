@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -62,15 +63,29 @@ public:
     const std::vector<Batch>& getBatches() const { return batches_; }
     bool showsTheSameAs(const Canvas& other) const;
 
+    /// Quads drawn between these two come from ambient motion: the looped drift, sway and breathing of the art, which
+    /// may be shown at a lower rate while nothing else moves. The calls nest.
+    void beginAmbient() { ++ambientDepth_; }
+    /// Counts where a node that moves by itself stands, unless ambient motion moves it too: a walker's steps are
+    /// ambient, while carrying it elsewhere is not.
+    void notePlacement(const Brush& brush);
+    void endAmbient() { --ambientDepth_; }
+    /// A digest of every other quad, in order: equal in two frames when at most ambient motion set them apart.
+    std::uint64_t getSteadyDigest() const { return steadyDigest_; }
+
 private:
     void addQuad(const Brush& brush, const TexturePtr& texture, const std::array<Vec2, 4>& corners,
                  const std::array<Vec2, 4>& sources, float stretch);
+    void addToSteadyDigest(const Batch& batch, const std::array<Vertex, 4>& quad);
+    void mixIntoSteadyDigest(const void* data, std::size_t size);
 
     Transform toPixels_;
     Size pixels_;
     std::vector<Rect> clips_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    int ambientDepth_ = 0;
+    std::uint64_t steadyDigest_ = 0;
 };
 
 }  // namespace engine

@@ -8,8 +8,11 @@
 namespace engine {
 namespace {
 
-/// Textures that the current frame does not show are kept for the next screens up to this many bytes.
-constexpr std::size_t IdleBudget = 24u << 20;
+/// Textures that the current frame does not show are kept for the next screens up to this many bytes: about the
+/// pictures of a popup, or a backdrop. More keeps decoded pictures that the next screens rarely want; on a software
+/// rasteriser that is the process's own memory (in a trial, 24 MB held the city at 1.26 times its fresh size after
+/// ten rounds of every screen and a battle, 4 MB at 1.10).
+constexpr std::size_t IdleBudget = 4u << 20;
 
 }  // namespace
 
@@ -18,13 +21,15 @@ struct Renderer::Upload {
     SdlPtr<SDL_Texture> texture;
     int halvings = 0;
     std::size_t bytes = 0;
+    PixelSize size;
     std::uint64_t lastUse = 0;
     std::uint64_t number = 0;
     bool opaque = false;
     bool clear = false;
 };
 
-Renderer::Renderer(SDL_Renderer& target) : target_(target), frame_(target) {}
+Renderer::Renderer(SDL_Renderer& target)
+    : target_(target), painter_(target), presenter_(target, painter_), backdrop_(painter_) {}
 
 Renderer::~Renderer() = default;
 
@@ -44,36 +49,57 @@ Size Renderer::getPixelSize() const {
 }
 
 bool Renderer::draw(const Canvas& canvas) {
-    // The same quads use the same copies of their textures: the cheap test that a still screen needs.
-    if (frame_.isValid() && canvas.showsTheSameAs(lastCanvas_)) return false;
-    lastCanvas_ = canvas;
+    const Size pixels = canvas.getPixelSize();
+    const PixelSize size{static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    const bool holds = presenter_.prepare(size);
+    if (!presenter_.isReady()) return false;
+    if (!holds || redrawsAll_) {
+        diff_.forget();
+        backdrop_.forget();
+    }
     ++frameNumber_;
     retired_.clear();
     inks_.clear();
     for (const Canvas::Batch& batch : canvas.getBatches()) inks_.push_back(inkFor(batch));
-    const Size pixels = canvas.getPixelSize();
-    const bool drew = frame_.draw(canvas, inks_, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
+    describeQuads(canvas, inks_, size, spare_);
+    const FrameDiff::Change change = diff_.next(spare_, size);
     releaseIdleTextures();
-    return drew;
+    if (change.damage.isEmpty()) return false;
+    if (!redrawsAll_) backdrop_.follow(diff_.getQuads(), change.commonStart, size);
+    drawDamage(change.damage, backdrop_.getQuads());
+    return true;
 }
 
-void Renderer::resetDevice() {
-    frame_.resetDevice();
-    lastCanvas_ = {};
-    inks_.clear();
-    retired_.clear();
-    uploads_.clear();
+/// Draws the damaged rectangles of the last frame afresh, from its quad `first` up, over the backdrop where it holds
+/// those below.
+void Renderer::drawDamage(const Damage& damage, std::size_t first) {
+    const std::vector<FrameQuad>& quads = diff_.getQuads();
+    const Surface* under = first > 0 ? &backdrop_.getPicture() : nullptr;
+    for (const PixelRect& rect : damage.getRects()) {
+        painter_.drawRect(presenter_.getFrame(), rect, quads, first, quads.size(), under);
+        presenter_.drew(rect);
+        painter_.countRedrawn(rect, diff_.getSize());
+    }
+    painter_.unclip();
 }
 
 void Renderer::redrawWhole() {
-    if (frameNumber_ == 0) return;
-    frame_.invalidate();
-    const Size pixels = lastCanvas_.getPixelSize();
-    frame_.draw(lastCanvas_, inks_, {static_cast<int>(pixels.width), static_cast<int>(pixels.height)});
+    if (!diff_.holdsFrame() || !presenter_.isReady()) return;
+    Damage whole({0, 0, diff_.getSize().width, diff_.getSize().height});
+    whole.addAll();
+    drawDamage(whole, 0);
+}
+
+void Renderer::deviceWasReset() {
+    presenter_.deviceWasReset();
+    backdrop_.release();
+    diff_.forget();
+    uploads_.clear();
+    retired_.clear();
 }
 
 Ink Renderer::inkFor(const Canvas::Batch& batch) {
-    if (!batch.texture) return {nullptr, 0, true, false};
+    if (!batch.texture) return {nullptr, 0, {}, true, false};
     std::unique_ptr<Upload>& upload = uploads_[batch.texture->getId() * 2 + (batch.grey ? 1 : 0)];
     // A sharper copy than needed is kept, so that a popup shrinking away does not decode its pictures again.
     if (!upload || upload->halvings > batch.halvings) {
@@ -90,12 +116,18 @@ Ink Renderer::inkFor(const Canvas::Batch& batch) {
         const auto all = [&](std::uint8_t alpha) {
             return std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [alpha](Color c) { return c.a == alpha; });
         };
-        upload =
-            std::make_unique<Upload>(Upload{batch.texture, std::move(texture), batch.halvings,
-                                            bitmap.pixels.size() * sizeof(Color), 0, ++lastUpload_, all(255), all(0)});
+        upload = std::make_unique<Upload>(Upload{batch.texture,
+                                                 std::move(texture),
+                                                 batch.halvings,
+                                                 bitmap.pixels.size() * sizeof(Color),
+                                                 {bitmap.width, bitmap.height},
+                                                 0,
+                                                 ++lastUpload_,
+                                                 all(255),
+                                                 all(0)});
     }
     upload->lastUse = frameNumber_;
-    return {upload->texture.get(), upload->number, upload->opaque, upload->clear};
+    return {upload->texture.get(), upload->number, upload->size, upload->opaque, upload->clear};
 }
 
 void Renderer::releaseIdleTextures() {

@@ -6,9 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/FrameTarget.h"
+#include "engine/render/FrameDiff.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Presenter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,35 +31,44 @@ public:
     /// change.
     bool draw(const Canvas& canvas);
     /// Copies the kept frame into the window, over `viewport` in its pixels, for `present`.
-    void showFrame(const Rect& viewport) { frame_.show(viewport); }
+    void showFrame(const Rect& viewport) { presenter_.show(viewport); }
     /// Puts on the screen what was drawn in the window.
-    void present() { frame_.present(); }
-    bool keepsFrameInWindow() const { return frame_.keepsFrameInWindow(); }
+    void present() { presenter_.present(); }
+    bool keepsFrameInWindow() const { return presenter_.keepsFrameInWindow(); }
 
     /// Makes the next `draw` draw the whole frame: the window was uncovered or resized.
-    void invalidate() { frame_.invalidate(); }
-    /// Forgets every texture, which the graphics device has lost, so that the next `draw` makes them all again.
-    void resetDevice();
-    /// Draws the last canvas again whole, with the same copies of its textures: what the kept frame must hold.
+    void invalidate() { presenter_.drawEverythingNextFrame(); }
+    /// The render device was reset, and every texture with it: they are made anew, and the next frame drawn whole.
+    void deviceWasReset();
+    /// Draws the last frame again whole, with the same copies of its textures: what the kept frame must hold.
     void redrawWhole();
-    /// Draws every frame whole, to compare with.
-    void setRedrawsAll(bool redrawsAll) { frame_.setRedrawsAll(redrawsAll); }
-    const FrameTarget::Stats& getStats() const { return frame_.getStats(); }
+    /// Draws every frame whole and swaps it whole, never keeping it in the window: to compare with, and the way round a
+    /// driver that shows parts of frames wrongly.
+    void setRedrawsAll(bool redrawsAll) {
+        redrawsAll_ = redrawsAll;
+        presenter_.setKeepsInWindow(!redrawsAll);
+    }
+    const FrameStats& getStats() const { return painter_.getStats(); }
 
     /// The kept frame.
-    Bitmap readPixels() { return frame_.read(); }
+    Bitmap readPixels() { return presenter_.read(); }
     /// The whole window as it was last shown into, before it is presented.
-    Bitmap readShown() { return frame_.readShown(); }
+    Bitmap readShown() { return presenter_.readShown(); }
 
 private:
     struct Upload;
 
     Ink inkFor(const Canvas::Batch& batch);
     void releaseIdleTextures();
+    void drawDamage(const Damage& damage, std::size_t first);
 
     SDL_Renderer& target_;
-    FrameTarget frame_;
-    Canvas lastCanvas_;
+    Painter painter_;
+    Presenter presenter_;
+    Backdrop backdrop_;
+    FrameDiff diff_;
+    std::vector<FrameQuad> spare_;  ///< The frame before the last, filled again with the next.
+    bool redrawsAll_ = false;
     std::vector<Ink> inks_;
     std::uint64_t frameNumber_ = 0;
     std::uint64_t lastUpload_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/Action.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -76,7 +78,9 @@ private:
 
 class ForeverRun : public ActionRun {
 public:
-    explicit ForeverRun(Action action) : action_(std::move(action)) {}
+    ForeverRun(Action action, Node& node) : action_(std::move(action)) {
+        if (action_.decorative) mark_.emplace(node);
+    }
 
     std::optional<float> advance(Node& node, float seconds, const Task& task) override {
         for (;;) {
@@ -93,12 +97,22 @@ public:
 private:
     Action action_;
     std::unique_ptr<ActionRun> current_;
+    std::optional<AmbientMark> mark_;
 };
 
 /// A tween whose `begin` looks at the node when the action starts and returns how to change it from there.
 template <typename Begin>
 Action tweenFrom(float seconds, Ease ease, Begin begin) {
     return {[=](Node& node) { return std::make_unique<TweenRun>(seconds, ease, begin(node)); }};
+}
+
+Action decorative(Action action) {
+    action.decorative = true;
+    return action;
+}
+
+bool allDecorative(const std::vector<Action>& actions) {
+    return std::all_of(actions.begin(), actions.end(), [](const Action& action) { return action.decorative; });
 }
 
 /// Exact at both ends.
@@ -131,7 +145,7 @@ Action tween(float seconds, Apply apply, Ease ease) {
 }
 
 Action delay(float seconds) {
-    Action action = tween(seconds, [](Node&, float) {});
+    Action action = decorative(tween(seconds, [](Node&, float) {}));
     action.waitsAFrame = seconds <= 0;
     return action;
 }
@@ -155,20 +169,21 @@ Action hide() {
 }
 
 Action moveTo(float seconds, Vec2 target, Ease ease) {
-    return tweenFrom(seconds, ease, [target](Node& node) { return followLine(node, target); });
+    return decorative(tweenFrom(seconds, ease, [target](Node& node) { return followLine(node, target); }));
 }
 
 Action moveBy(float seconds, Vec2 offset, Ease ease) {
-    return tweenFrom(seconds, ease, [offset](Node& node) { return followLine(node, node.getPosition() + offset); });
+    return decorative(
+        tweenFrom(seconds, ease, [offset](Node& node) { return followLine(node, node.getPosition() + offset); }));
 }
 
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-    return tweenFrom(seconds, Ease::Linear, [=](Node& node) {
+    return decorative(tweenFrom(seconds, Ease::Linear, [=](Node& node) {
         return follow(node, [=, from = node.getPosition()](float t) {
             const float phase = std::fmod(t * static_cast<float>(jumps), 1.f);
             return from + offset * t + Vec2{0, 4 * height * phase * (1 - phase)};
         });
-    });
+    }));
 }
 
 Action scaleTo(float seconds, float scale, Ease ease) {
@@ -176,31 +191,31 @@ Action scaleTo(float seconds, float scale, Ease ease) {
 }
 
 Action scaleTo(float seconds, Vec2 scale, Ease ease) {
-    return tweenFrom(seconds, ease, [scale](Node& first) {
+    return decorative(tweenFrom(seconds, ease, [scale](Node& first) {
         return [from = Vec2{first.getScaleX(), first.getScaleY()}, scale](Node& node, float t) {
             const Vec2 now = between(from, scale, t);
             node.setScale(now.x, now.y);
         };
-    });
+    }));
 }
 
 Action rotateTo(float seconds, float degrees, Ease ease) {
-    return tweenFrom(seconds, ease, [degrees](Node& node) {
+    return decorative(tweenFrom(seconds, ease, [degrees](Node& node) {
         return turn(degrees - std::remainder(degrees - node.getRotation(), 360.f), degrees);
-    });
+    }));
 }
 
 Action rotateBy(float seconds, float degrees, Ease ease) {
-    return tweenFrom(seconds, ease,
-                     [degrees](Node& node) { return turn(node.getRotation(), node.getRotation() + degrees); });
+    return decorative(tweenFrom(
+        seconds, ease, [degrees](Node& node) { return turn(node.getRotation(), node.getRotation() + degrees); }));
 }
 
 Action fadeTo(float seconds, int opacity, Ease ease) {
-    return tweenFrom(seconds, ease, [to = static_cast<float>(opacity)](Node& first) {
+    return decorative(tweenFrom(seconds, ease, [to = static_cast<float>(opacity)](Node& first) {
         return [from = static_cast<float>(first.getOpacity()), to](Node& node, float t) {
             node.setOpacity(static_cast<int>(std::lround(between(from, to, t))));
         };
-    });
+    }));
 }
 
 Action fadeIn(float seconds) {
@@ -212,23 +227,30 @@ Action fadeOut(float seconds) {
 }
 
 Action tintTo(float seconds, Color color) {
-    return tweenFrom(seconds, Ease::Linear, [color](Node& first) {
+    return decorative(tweenFrom(seconds, Ease::Linear, [color](Node& first) {
         return [from = first.getColor(), color](Node& node, float t) { node.setColor(mix(from, color, t)); };
-    });
+    }));
 }
 
 Action flip(float seconds, float fromDegrees, float toDegrees) {
-    return tween(seconds, [=](Node& node, float t) { node.setFlipAngle(between(fromDegrees, toDegrees, t)); });
+    return decorative(
+        tween(seconds, [=](Node& node, float t) { node.setFlipAngle(between(fromDegrees, toDegrees, t)); }));
 }
 
 Action sequence(std::vector<Action> actions) {
+    const bool decorates = allDecorative(actions);
     const ActionList list = std::make_shared<std::vector<Action>>(std::move(actions));
-    return {[list](Node&) { return std::make_unique<SequenceRun>(list); }};
+    Action action{[list](Node&) { return std::make_unique<SequenceRun>(list); }};
+    action.decorative = decorates;
+    return action;
 }
 
 Action together(std::vector<Action> actions) {
+    const bool decorates = allDecorative(actions);
     const ActionList list = std::make_shared<std::vector<Action>>(std::move(actions));
-    return {[list](Node& node) { return std::make_unique<TogetherRun>(*list, node); }};
+    Action action{[list](Node& node) { return std::make_unique<TogetherRun>(*list, node); }};
+    action.decorative = decorates;
+    return action;
 }
 
 Action repeat(const Action& action, int times) {
@@ -236,7 +258,7 @@ Action repeat(const Action& action, int times) {
 }
 
 Action forever(Action action) {
-    return {[action = std::move(action)](Node&) { return std::make_unique<ForeverRun>(action); }};
+    return {[action = std::move(action)](Node& node) { return std::make_unique<ForeverRun>(action, node); }};
 }
 
 }  // namespace engine::act

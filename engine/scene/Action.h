@@ -31,6 +31,8 @@ struct Action {
     std::function<std::unique_ptr<ActionRun>(Node&)> start;
     /// In a sequence, begins a frame after what precedes it.
     bool waitsAFrame = false;
+    /// Only moves, scales, turns, fades or tints its node, or waits: repeated forever, it is ambient motion.
+    bool decorative = false;
 };
 
 namespace act {
@@ -65,7 +67,7 @@ Action sequence(std::vector<Action> actions);
 /// Runs the actions side by side until the last has finished.
 Action together(std::vector<Action> actions);
 Action repeat(const Action& action, int times);
-/// An instant action repeats once a frame.
+/// An instant action repeats once a frame. A decorative one marks its node as moved by ambient motion while it runs.
 Action forever(Action action);
 
 }  // namespace act

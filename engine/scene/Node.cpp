@@ -164,13 +164,23 @@ void Node::visit(Canvas& canvas, const Brush& inherited) {
     const Brush brush{inherited.transform * getLocalTransform(), inherited.tint * tint_ * getStateTint(), Blend::Normal,
                       grey_};
     if (clips_) canvas.pushClip(brush, {{}, size_});
+    if (ambientMarks_ > 0) canvas.beginAmbient();
     const std::vector<Node*>& children = getDrawOrder();
     auto child = children.begin();
     for (; child != children.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(canvas, brush);
     draw(canvas, brush);
     for (; child != children.end(); ++child) (*child)->visit(canvas, brush);
     drawOverChildren(canvas, brush);
+    if (ambientMarks_ > 0) canvas.endAmbient();
     if (clips_) canvas.popClip();
+}
+
+AmbientMark::AmbientMark(Node& node) : node_(&node) {
+    ++node.ambientMarks_;
+}
+
+AmbientMark::~AmbientMark() {
+    if (Node* node = node_.get()) --node->ambientMarks_;
 }
 
 }  // namespace engine

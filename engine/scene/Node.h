@@ -157,6 +157,10 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
 
+    /// Whether looped decorative motion (drift, sway, breathing) moves the node. What it and its children draw may then
+    /// be shown at a lower rate while nothing else on the screen moves. Held by `AmbientMark`s.
+    bool isAmbient() const { return ambientMarks_ > 0; }
+
     /// Draws the node and everything below it.
     void visit(Canvas& canvas, const Brush& inherited);
     /// Every direct child, an inner container included, from the back to the front.
@@ -185,6 +189,7 @@ private:
     class ActionTask;
     class TimerTask;
     friend class Director;
+    friend class AmbientMark;
     template <typename T, typename... Arguments>
     friend std::shared_ptr<T> create(Arguments&&... arguments);
 
@@ -208,6 +213,7 @@ private:
     std::shared_ptr<const LayoutInfo> layoutInfo_;
     int tag_ = NoTag;
     int zOrder_ = 0;
+    int ambientMarks_ = 0;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -250,6 +256,18 @@ public:
 private:
     T* node_ = nullptr;
     std::weak_ptr<const Node> life_;
+};
+
+/// Marks a node as moved by ambient motion for as long as the mark lives: the looped motion that holds it.
+class AmbientMark {
+public:
+    explicit AmbientMark(Node& node);
+    AmbientMark(const AmbientMark&) = delete;
+    AmbientMark& operator=(const AmbientMark&) = delete;
+    ~AmbientMark();
+
+private:
+    NodeRef<> node_;
 };
 
 }  // namespace engine

@@ -12,6 +12,15 @@ public:
 };
 
 /// The root of a screen. It works as the child of another scene, too.
-class Scene : public Layer {};
+class Scene : public Layer {
+public:
+    /// Whether the window draws every frame of this scene even while only ambient motion moves in it: so for a
+    /// screen where what is about to happen matters, such as a battle.
+    bool isDrawnEveryFrame() const { return drawnEveryFrame_; }
+    void setDrawnEveryFrame(bool everyFrame) { drawnEveryFrame_ = everyFrame; }
+
+private:
+    bool drawnEveryFrame_ = false;
+};
 
 }  // namespace engine

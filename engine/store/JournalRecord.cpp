@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 namespace engine {
@@ -23,6 +25,19 @@ struct Header {
 std::uint32_t checksumOf(std::string_view record) {
     record.remove_prefix(sizeof(Header::checksum));
     return crc32_z(0, reinterpret_cast<const Bytef*>(record.data()), record.size());
+}
+
+/// Sizes are journalled in 32 bits.
+constexpr std::size_t LargestSize = std::numeric_limits<std::uint32_t>::max();
+
+template <typename Field>
+std::size_t sizeOf(const Field& field) {
+    if constexpr (std::is_scalar_v<Field>) {
+        return sizeof field;
+    } else {
+        if (field.size() > LargestSize) throw std::length_error("a setting of 4 GiB or more cannot be journalled");
+        return sizeof(std::uint32_t) + field.size();
+    }
 }
 
 template <typename Field>
@@ -133,20 +148,35 @@ std::size_t soundRecordAt(std::string_view journal, std::size_t at) {
 
 }  // namespace
 
+void JournalRecord::makeRoom(std::size_t size) const {
+    if (size > LargestSize - (bytes_.size() - sizeof(Header))) {
+        throw std::length_error("changes of 4 GiB or more cannot be journalled together");
+    }
+}
+
 void JournalRecord::addSet(std::string_view key, const SettingValue& value) {
+    makeRoom(sizeof(Change) + sizeOf(key) + std::visit([](const auto& field) { return sizeOf(field); }, value));
     put(bytes_, static_cast<Change>(value.index()));
     put(bytes_, key);
     std::visit([this](const auto& field) { put(bytes_, field); }, value);
 }
 
 void JournalRecord::addRemove(std::string_view key) {
+    makeRoom(sizeof(Change) + sizeOf(key));
     put(bytes_, Change::Remove);
     put(bytes_, key);
 }
 
 void JournalRecord::addClear() {
+    makeRoom(sizeof(Change) + sizeOf(std::string_view("")));
     put(bytes_, Change::Clear);
     put(bytes_, std::string_view(""));
+}
+
+void JournalRecord::addChangesOf(const JournalRecord& other) {
+    const std::string_view changes = std::string_view(other.bytes_).substr(sizeof(Header));
+    makeRoom(changes.size());
+    bytes_.append(changes);
 }
 
 bool JournalRecord::isEmpty() const {

@@ -15,9 +15,11 @@ class JournalRecord {
 public:
     JournalRecord() { reset(); }
 
+    // Each throws std::length_error, and changes nothing, where a size would not fit the record's 32 bits.
     void addSet(std::string_view key, const SettingValue& value);
     void addRemove(std::string_view key);
     void addClear();
+    void addChangesOf(const JournalRecord& other);
 
     bool isEmpty() const;
     /// The bytes to append to a journal, valid until the record changes.
@@ -25,6 +27,8 @@ public:
     void reset();
 
 private:
+    void makeRoom(std::size_t size) const;
+
     std::string bytes_;
 };
 

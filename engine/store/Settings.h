@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,20 @@ struct SettingKeyHash {
 };
 
 using Settings = std::unordered_map<std::string, SettingValue, SettingKeyHash, std::equal_to<>>;
+
+/// What loading a store had to keep aside, and what it went on from.
+struct SettingsRepair {
+    enum class From {
+        /// The newest save, less what the copies kept aside hold.
+        Newest,
+        /// The fold before it, with the changes made since, as the newest could not be used.
+        OlderCopy,
+        /// Nothing: neither fold could be used.
+        Nothing,
+    };
+    From from = From::Newest;
+    /// The copies kept aside, by their full names.
+    std::vector<std::filesystem::path> keptAside;
+};
 
 }  // namespace engine

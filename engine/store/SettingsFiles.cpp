@@ -1,6 +1,7 @@
 #include "engine/store/SettingsFiles.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,10 +117,25 @@ bool SettingsFiles::attempt(const Writes& writes, std::error_code* code) {
     } catch (const std::system_error& error) {
         if (code) *code = error.code();
         const std::lock_guard lock(mutex_);
-        failure_ = error.what();
-        hasFailure_ = true;
+        ++failures_;
+        if (!isFailing_) {
+            failure_ = error.what();
+            hasFailure_ = true;
+        }
+        isFailing_ = true;
         return false;
     }
+}
+
+/// After a failure, the files are sound again once every record is written and a later write has reached the disk.
+void SettingsFiles::noteDurable(unsigned failuresBefore) {
+    const std::lock_guard lock(mutex_);
+    if (failures_ == failuresBefore && !owesRecord_) isFailing_ = false;
+}
+
+unsigned SettingsFiles::failureCount() {
+    const std::lock_guard lock(mutex_);
+    return failures_;
 }
 
 SettingsFiles::SettingsFiles(fs::path folder, Settings& settings) : folder_(std::move(folder)), settings_(settings) {
@@ -128,6 +144,7 @@ SettingsFiles::SettingsFiles(fs::path folder, Settings& settings) : folder_(std:
     settings_ = std::move(snapshot.settings);
     snapshotJournal_ = snapshot.journal;
     replayJournals(snapshot.journal);
+    isLoading_ = false;
     syncer_ = std::thread([this] { syncUntilClosed(); });
 }
 
@@ -150,6 +167,7 @@ fs::path SettingsFiles::journalPath(unsigned number) const {
 }
 
 SettingsSnapshot SettingsFiles::loadSnapshot() {
+    bool isSetAside = false;
     for (const fs::path& file : {xmlPath(), folder_ / PreviousXmlName}) {
         if (!isPresent(file)) continue;
         std::string fault;
@@ -161,9 +179,14 @@ SettingsSnapshot SettingsFiles::loadSnapshot() {
             snapshot.reset();
             fault = "it names a journal that is not there";
         }
-        if (snapshot) return std::move(*snapshot);
+        if (snapshot) {
+            if (isSetAside) repair_.from = SettingsRepair::From::OlderCopy;
+            return std::move(*snapshot);
+        }
         keepAside(file, fault);
+        isSetAside = true;
     }
+    if (isSetAside) repair_.from = SettingsRepair::From::Nothing;
     return {};
 }
 
@@ -183,9 +206,9 @@ void SettingsFiles::replayJournals(unsigned first) {
         journalNumber_ = number;
         if (!content) {
             // Its bytes may yet be read by hand. Those journals that follow it are read all the same.
-            keepAside(journalPath(number), "it cannot be read: " + why);
+            const bool isReplaced = replaceWithEmptyJournal(number, "it cannot be read: " + why);
             journalSize_ = 0;
-            journalRefused_ = isPresent(journalPath(number));
+            journalRefused_ = !isReplaced;
             continue;
         }
         const std::string& journal = *content;
@@ -237,8 +260,11 @@ void SettingsFiles::mendJournal(unsigned number, const std::string& journal, con
             if (error != std::errc::file_exists) fs::remove(copy, ignored);
             throw fs::filesystem_error("cannot copy file", file, copy, error);
         }
-        dropOldCopies(copy);
     });
+    if (isCopied) {
+        dropOldCopies(copy);
+        noteKeptAtLoad(copy);
+    }
     noteDamage(
         file.filename().string() + ": the changes in " + lost + " could not be read and are lost; " +
         (isCopied ? "the journal as it was is kept as " + copy.filename().string() : "the journal is left as it was"));
@@ -271,29 +297,71 @@ fs::path SettingsFiles::asideName(const fs::path& file) const {
 
 void SettingsFiles::keepAside(const fs::path& file, const std::string& reason) {
     const fs::path aside = asideName(file);
-    const bool isKept = attempt([&] {
-        fs::rename(file, aside);
+    const bool isKept = attempt([&] { fs::rename(file, aside); });
+    if (isKept) {
         dropOldCopies(aside);
-    });
+        noteKeptAtLoad(aside);
+    }
     noteDamage(file.filename().string() + " cannot be used (" + reason + "); " +
                (isKept ? "it is kept as " + aside.filename().string() : "it could not be moved aside"));
 }
 
-/// The copy just kept stays, whatever its number: journals count from 0 again after a save is lost.
+/// The journals after this one are reached only through it, so an empty one takes its place: in the same step where
+/// the file system can swap two names, so that no kill can leave a gap. False when the journal stays where it is.
+bool SettingsFiles::replaceWithEmptyJournal(unsigned number, const std::string& reason) {
+    const fs::path file = journalPath(number);
+    const fs::path aside = asideName(file);
+    const bool isKept = attempt([&] {
+        OutputFile(aside).sync();
+        if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) != 0) {
+            const std::error_code error(errno, std::generic_category());
+            if (error != std::errc::invalid_argument && error != std::errc::function_not_supported &&
+                error != std::errc::not_supported) {
+                std::error_code ignored;
+                fs::remove(aside, ignored);
+                throw fs::filesystem_error("cannot swap files", aside, file, error);
+            }
+            // Without the swap, only a kill between the two renames leaves a gap.
+            const fs::path unfinished = file.string() + UnfinishedSuffix;
+            OutputFile(unfinished).sync();
+            fs::rename(file, aside);
+            fs::rename(unfinished, file);
+        }
+        syncFolder(folder_);
+    });
+    if (isKept) {
+        dropOldCopies(aside);
+        noteKeptAtLoad(aside);
+    }
+    noteDamage(file.filename().string() + " cannot be used (" + reason + "); " +
+               (isKept ? "it is kept as " + aside.filename().string() + ", and an empty journal stands in its place"
+                       : "it could not be moved aside"));
+    return isKept && isPresent(file);
+}
+
+void SettingsFiles::noteKeptAtLoad(const fs::path& copy) {
+    if (isLoading_) repair_.keptAside.push_back(copy);
+}
+
+/// The copy just kept stays, whatever its number: journals count from 0 again after a save is lost. A copy that
+/// cannot be removed only takes room, so this fails only into the log.
 void SettingsFiles::dropOldCopies(const fs::path& kept) const {
     const std::string kind = copyOrder(kept.filename())->kind;
     std::vector<std::pair<CopyOrder, fs::path>> copies;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-        const auto order = copyOrder(entry.path().filename());
-        if (order && order->kind == kind && entry.path() != kept) copies.emplace_back(*order, entry.path());
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+        const auto order = copyOrder(entry->path().filename());
+        if (order && order->kind == kind && entry->path() != kept) copies.emplace_back(*order, entry->path());
     }
+    if (error) logWarning("the old copies in %s cannot be listed: %s", folder_.c_str(), error.message().c_str());
     if (copies.size() < KeptCopies) return;
     std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.journal, a.first.copy) > std::tie(b.first.journal, b.first.copy);
     });
     for (std::size_t i = KeptCopies - 1; i < copies.size(); ++i) {
-        std::error_code error;
-        fs::remove(copies[i].second, error);
+        if (!fs::remove(copies[i].second, error) && error) {
+            logWarning("%s cannot be removed: %s", copies[i].second.c_str(), error.message().c_str());
+        }
     }
 }
 
@@ -347,7 +415,13 @@ bool SettingsFiles::append(std::string_view record) {
     }
     if (!appended) {
         closeJournal(!isOutOfRoom(error));
+        const std::lock_guard lock(mutex_);
+        owesRecord_ = true;
         return false;
+    }
+    if (owesRecord_) {
+        const std::lock_guard lock(mutex_);
+        owesRecord_ = false;
     }
 
     needsSync_ = true;
@@ -378,10 +452,12 @@ void SettingsFiles::startFold() {
 
     bytesSinceFold_ = 0;
     folding_ = std::async(std::launch::async, [this, finished, snapshot = SettingsSnapshot{settings_, journalNumber_}] {
-        attempt([&] {
+        const unsigned failuresBefore = failureCount();
+        const bool isWritten = attempt([&] {
             finished->sync();
             writeSnapshot(snapshot);
         });
+        if (isWritten) noteDurable(failuresBefore);
     });
 }
 
@@ -436,11 +512,13 @@ void SettingsFiles::syncUntilClosed() {
         lock.unlock();
         if (!journal) continue;
 
-        attempt([&] {
+        const unsigned failuresBefore = failureCount();
+        const bool isSynced = attempt([&] {
             journal->sync();
             if (listed.lock() != journal) syncFolder(folder_);
             listed = journal;
         });
+        if (isSynced) noteDurable(failuresBefore);
     }
 }
 

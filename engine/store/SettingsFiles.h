@@ -14,6 +14,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/store/JournalRecord.h"
@@ -37,12 +38,14 @@ public:
     /// Folds the journal into the XML file and waits for that. The files must be level with the settings.
     void fold();
 
-    /// Why a write has failed since the last call, if one has.
+    /// Why the writes began to fail, once for each spell of failures: one ends when a later write reaches the disk.
     std::optional<std::string> takeFailure();
     /// What each file found damaged since the last call was, and what it cost.
     std::vector<std::string> takeDamage();
 
     std::filesystem::path xmlPath() const;
+    /// What loading had to keep aside, the first time it is asked for.
+    SettingsRepair takeRepair() { return std::exchange(repair_, {}); }
 
 private:
     std::filesystem::path journalPath(unsigned number) const;
@@ -53,6 +56,8 @@ private:
     void mendJournal(unsigned number, const std::string& journal, const std::vector<JournalGap>& gaps);
     std::filesystem::path asideName(const std::filesystem::path& file) const;
     void keepAside(const std::filesystem::path& file, const std::string& reason);
+    bool replaceWithEmptyJournal(unsigned number, const std::string& reason);
+    void noteKeptAtLoad(const std::filesystem::path& copy);
     void dropOldCopies(const std::filesystem::path& kept) const;
     void noteDamage(const std::string& note);
 
@@ -66,9 +71,13 @@ private:
     /// Runs some writes, and notes the reason if one fails.
     template <typename Writes>
     bool attempt(const Writes& writes, std::error_code* error = nullptr);
+    unsigned failureCount();
+    void noteDurable(unsigned failuresBefore);
 
     const std::filesystem::path folder_;
     Settings& settings_;
+    bool isLoading_ = true;
+    SettingsRepair repair_;
 
     unsigned journalNumber_ = 0;
     /// The sound bytes of that journal while it is not open.
@@ -87,6 +96,11 @@ private:
     std::mutex mutex_;  // Guards the members below, except for the owner's reads of `journal_`.
     std::shared_ptr<OutputFile> journal_;
     std::string failure_;
+    unsigned failures_ = 0;
+    /// A spell of failures has begun and not yet ended.
+    bool isFailing_ = false;
+    /// A record has not been written since its append failed.
+    bool owesRecord_ = false;
     std::vector<std::string> damage_;
     bool closing_ = false;
     std::condition_variable closed_;

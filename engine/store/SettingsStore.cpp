@@ -101,9 +101,11 @@ bool SettingsStore::adoptXml(std::string_view xml) {
 }
 
 void SettingsStore::replaceAll(Settings settings) {
+    JournalRecord replacement;
+    replacement.addClear();
+    for (const auto& [key, value] : settings) replacement.addSet(key, value);
+    unwritten_.addChangesOf(replacement);
     settings_ = std::move(settings);
-    unwritten_.addClear();
-    for (const auto& [key, value] : settings_) unwritten_.addSet(key, value);
     commit();
 }
 
@@ -135,12 +137,15 @@ void SettingsStore::report() {
     if (damageHandler_) {
         for (const std::string& note : std::exchange(damage_, {})) damageHandler_(note);
     }
-    if (!firstFailure_) {
-        firstFailure_ = files_->takeFailure();
-        if (!firstFailure_) return;
-        logError("the settings cannot be saved: %s", firstFailure_->c_str());
+    if (std::optional<std::string> failure = files_->takeFailure()) {
+        logError("the settings cannot be saved: %s", failure->c_str());
+        untoldFailure_ = std::move(failure);
     }
-    if (failureHandler_) std::exchange(failureHandler_, nullptr)(*firstFailure_);
+    if (failureHandler_ && untoldFailure_) failureHandler_(*std::exchange(untoldFailure_, std::nullopt));
+}
+
+SettingsRepair SettingsStore::takeRepairAtLoad() {
+    return files_->takeRepair();
 }
 
 }  // namespace engine

@@ -72,13 +72,17 @@ public:
     /// Brings the XML file up to date and waits for the disk. Does nothing inside a batch.
     void flush();
 
-    /// The handler hears of the first write that fails, from within a later call or this one. The store goes on in
-    /// memory, and writes what it owes as soon as the disk takes it.
+    /// The handler hears of the first write that fails, from within a later call or this one, and again of the first
+    /// after each time the disk has taken every change once more. The store goes on in memory, and writes what it owes
+    /// as soon as the disk takes it.
     void setWriteFailureHandler(std::function<void(const std::string& reason)> handler);
 
     /// The handler hears of each damaged file that the store comes upon, and of what that cost, from within a later
     /// call or this one; of those found while loading, too.
     void setDamageHandler(std::function<void(const std::string& note)> handler);
+
+    /// What loading had to keep aside, for the player to be told: once, as later calls give nothing.
+    SettingsRepair takeRepairAtLoad();
 
 private:
     template <typename Value>
@@ -94,7 +98,7 @@ private:
     JournalRecord unwritten_;
     int openBatches_ = 0;
 
-    std::optional<std::string> firstFailure_;
+    std::optional<std::string> untoldFailure_;
     std::function<void(const std::string&)> failureHandler_;
     std::vector<std::string> damage_;
     std::function<void(const std::string&)> damageHandler_;

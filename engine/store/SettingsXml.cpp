@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 #include "engine/base/Base64.h"
@@ -133,27 +133,101 @@ std::optional<SettingValue> parseValue(std::string_view type, std::string_view t
     return std::nullopt;
 }
 
-/// The text without its checksum.
-std::string compose(const Settings& settings, unsigned journal, Escaping escaping) {
-    std::vector<const Settings::value_type*> entries;
-    entries.reserve(settings.size());
-    for (const auto& entry : settings) entries.push_back(&entry);
-    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+/// One entry as the text holds it: its element's name and its two attributes, before they are unescaped.
+struct EntryText {
+    std::string_view type;
+    std::string_view key;
+    std::string_view value;
+};
 
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child(RootName);
-    if (journal != 0) root.append_attribute("journal") = journal;
-    for (const auto* entry : entries) {
-        pugi::xml_node element = root.append_child(TypeNames[entry->second.index()]);
-        element.append_attribute("key") = escape(entry->first, escaping).c_str();
-        element.append_attribute("value") = std::visit(ValueWriter{escaping}, entry->second).c_str();
+/// An attribute value as XML writes it. Control bytes never reach here: `escape` has turned them into "\hh".
+void appendAttribute(std::string& xml, std::string_view name, std::string_view value) {
+    xml += ' ';
+    xml += name;
+    xml += "=\"";
+    for (const char letter : value) {
+        switch (letter) {
+            case '&': xml += "&amp;"; break;
+            case '<': xml += "&lt;"; break;
+            case '"': xml += "&quot;"; break;
+            default: xml += letter;
+        }
     }
-    std::ostringstream xml;
-    document.save(xml, " ", pugi::format_indent, pugi::encoding_utf8);
-    return std::move(xml).str();
+    xml += '"';
 }
 
-/// A text cut around its checksum attribute, which is the first of the root's and covers the rest of the text.
+/// The text in the form that the game writes, byte for byte, with a checksum attribute only when one is given. Saves
+/// from before the checksum are checked against this form, so it must never change.
+std::string compose(const std::vector<std::pair<std::string, std::string>>& texts,
+                    const std::vector<std::string_view>& types, unsigned journal,
+                    std::optional<std::string_view> checksum) {
+    std::string xml = "<?xml version=\"1.0\"?>\n";
+    xml += RootTag;
+    if (checksum) appendAttribute(xml, "checksum", *checksum);
+    if (journal != 0) appendAttribute(xml, "journal", std::to_string(journal));
+    if (texts.empty()) return xml + " />\n";
+    xml += ">\n";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        xml += " <";
+        xml += types[i];
+        appendAttribute(xml, "key", texts[i].first);
+        appendAttribute(xml, "value", texts[i].second);
+        xml += " />\n";
+    }
+    return xml + "</settings>\n";
+}
+
+/// The entries' texts, in the order of their keys.
+struct ComposedEntries {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::string_view> types;
+
+    ComposedEntries(const Settings& settings, Escaping escaping) {
+        std::vector<const Settings::value_type*> entries;
+        entries.reserve(settings.size());
+        for (const auto& entry : settings) entries.push_back(&entry);
+        std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+        for (const auto* entry : entries) {
+            texts.emplace_back(escape(entry->first, escaping), std::visit(ValueWriter{escaping}, entry->second));
+            types.push_back(TypeNames[entry->second.index()]);
+        }
+    }
+
+    std::vector<EntryText> entries() const {
+        std::vector<EntryText> all;
+        for (std::size_t i = 0; i < texts.size(); ++i) all.push_back({types[i], texts[i].first, texts[i].second});
+        return all;
+    }
+};
+
+/// The checksum of what a text holds: its journal and its entries, whatever the order, the line ends or the spaces
+/// around them.
+std::uint64_t contentChecksum(unsigned journal, std::vector<EntryText> entries) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
+    XXH3_64bits_reset(state.get());
+    const auto add = [&](std::string_view field) {
+        const std::uint64_t size = field.size();
+        XXH3_64bits_update(state.get(), &size, sizeof size);
+        XXH3_64bits_update(state.get(), field.data(), field.size());
+    };
+    add(std::to_string(journal));
+    for (const EntryText& entry : entries) {
+        add(entry.type);
+        add(entry.key);
+        add(entry.value);
+    }
+    return XXH3_64bits_digest(state.get());
+}
+
+std::string hexOf(std::uint64_t checksum) {
+    std::array<char, ChecksumDigits + 1> digits{};
+    std::snprintf(digits.data(), digits.size(), "%016" PRIx64, checksum);
+    return digits.data();
+}
+
+/// A text cut around its checksum attribute, which is the first of the root's. Files written before the checksum
+/// covered the content alone hashed the rest of the text.
 struct ChecksummedText {
     std::string_view before;
     std::string_view after;
@@ -182,79 +256,133 @@ std::optional<ChecksummedText> findChecksum(std::string_view xml) {
     return ChecksummedText{xml.substr(0, start), xml.substr(end + 1), *parseNumber<std::uint64_t>(hex, 16)};
 }
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Spaces = " \t\r\n";
+
+/// The text as the game wrote it, if it differs only by what copies and editors add: a byte-order mark, CR LF line
+/// ends, and spaces or lines at the end.
+std::string normalised(std::string_view xml) {
+    if (xml.starts_with(ByteOrderMark)) xml.remove_prefix(ByteOrderMark.size());
+    const std::size_t last = xml.find_last_not_of(Spaces);
+    xml = xml.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    std::string text;
+    text.reserve(xml.size() + 1);
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        if (xml[i] != '\r' || i + 1 == xml.size() || xml[i + 1] != '\n') text += xml[i];
+    }
+    return text + '\n';
+}
+
+bool holdsEarlierChecksum(std::string_view xml) {
+    const auto holds = [](std::string_view text) {
+        const std::optional<ChecksummedText> checksummed = findChecksum(text);
+        return checksummed && checksummed->actual() == checksummed->stated;
+    };
+    return holds(xml) || holds(normalised(xml));
+}
+
+/// Outside the root, a parser skips what it does not understand. Only a declaration and spaces may stand there, so
+/// that damage cannot hide in it.
+bool isFramedSoundly(std::string_view xml, const pugi::xml_document& document, const pugi::xml_node& root) {
+    std::string_view before = xml.substr(0, std::min<std::size_t>(root.offset_debug() - 1, xml.size()));
+    if (before.starts_with(ByteOrderMark)) before.remove_prefix(ByteOrderMark.size());
+    if (before.starts_with("<?xml")) before.remove_prefix(std::min(before.size(), before.find("?>") + 2));
+    if (before.find_first_not_of(Spaces) != std::string_view::npos) return false;
+    const std::size_t last = xml.find_last_not_of(Spaces);
+    const std::string_view body = xml.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    if (!body.ends_with("</settings>") && !body.ends_with("/>")) return false;
+
+    for (const pugi::xml_node node : document.children()) {
+        if (node == root) continue;
+        if (node.type() != pugi::node_declaration) return false;
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            const std::string_view name = attribute.name();
+            std::string value = attribute.value();
+            std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+            const bool isKnown = (name == "version" && value == "1.0") || (name == "encoding" && value == "utf-8") ||
+                                 (name == "standalone" && (value == "yes" || value == "no"));
+            if (!isKnown) return false;
+        }
+    }
+    return true;
+}
+
 std::optional<SettingsSnapshot> fail(std::string* fault, std::string reason) {
     if (fault) *fault = std::move(reason);
     return std::nullopt;
 }
 
-}  // namespace
-
-std::string writeSettingsXml(const Settings& settings, unsigned journal) {
-    std::string xml = compose(settings, journal, Escaping::Utf8);
-    const std::size_t start = xml.find(RootTag) + RootTag.size();
-    const ChecksummedText whole{std::string_view(xml).substr(0, start), std::string_view(xml).substr(start)};
-    std::array<char, ChecksumDigits + 1> digits{};
-    std::snprintf(digits.data(), digits.size(), "%016" PRIx64, whole.actual());
-    xml.insert(start, std::string(ChecksumStart) + digits.data() + '"');
-    return xml;
-}
-
-std::optional<SettingsSnapshot> readSettingsXml(std::string_view xml, std::string* fault) {
-    const std::optional<ChecksummedText> checksummed = findChecksum(xml);
-    if (checksummed && checksummed->actual() != checksummed->stated) return fail(fault, "its checksum does not hold");
-
+/// Checks a whole text, and builds its settings unless only the journal is wanted and the checksum vouches for them.
+std::optional<SettingsSnapshot> read(std::string_view xml, std::string* fault, bool wantsSettings) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) {
+    constexpr unsigned Parsing = pugi::parse_default | pugi::parse_declaration | pugi::parse_pi;
+    if (!document.load_buffer(xml.data(), xml.size(), Parsing, pugi::encoding_utf8)) {
         return fail(fault, "it is not well-formed XML");
     }
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != RootName) return fail(fault, "it holds no settings");
+    if (!isFramedSoundly(xml, document, root)) return fail(fault, "it holds something outside its settings");
 
-    SettingsSnapshot snapshot{.isChecksummed = checksummed.has_value()};
+    SettingsSnapshot snapshot;
+    std::optional<std::uint64_t> stated;
     for (const pugi::xml_attribute attribute : root.attributes()) {
         const std::string_view name = attribute.name();
+        const std::string_view value = attribute.value();
         if (name == "journal") {
-            const auto number = parseNumber<unsigned>(attribute.value());
+            const auto number = parseNumber<unsigned>(value);
             if (!number) return fail(fault, "its journal number cannot be read");
             snapshot.journal = *number;
-        } else if (name != "checksum" || !checksummed || attribute != root.first_attribute()) {
+        } else if (name == "checksum" && attribute == root.first_attribute() && value.size() == ChecksumDigits &&
+                   value.find_first_not_of(HexDigits) == std::string_view::npos) {
+            stated = parseNumber<std::uint64_t>(value, 16);
+        } else {
             return fail(fault, "its root has an unknown attribute");
         }
     }
+    std::vector<EntryText> entries;
     for (const pugi::xml_node element : root.children()) {
         if (element.type() != pugi::node_element || !element.attribute("key") || !element.attribute("value")) {
             return fail(fault, "it holds something other than entries");
         }
-        auto key = unescape(element.attribute("key").value());
-        auto value = parseValue(element.name(), element.attribute("value").value());
-        if (!key || !value)
-            return fail(fault, "the entry at byte " + std::to_string(element.offset_debug()) + " is unsound");
-        const auto [entry, isNew] = snapshot.settings.try_emplace(std::move(*key), std::move(*value));
-        if (!isNew) return fail(fault, "the key \"" + escape(entry->first) + "\" appears twice");
+        entries.push_back({element.name(), element.attribute("key").value(), element.attribute("value").value()});
     }
-    if (!checksummed && compose(snapshot.settings, snapshot.journal, Escaping::Legacy) != xml) {
-        return fail(fault, "it has no checksum and is not in the form that the game wrote");
+    snapshot.isChecksummed = stated.has_value();
+    if (stated && contentChecksum(snapshot.journal, entries) != *stated && !holdsEarlierChecksum(xml)) {
+        return fail(fault, "its checksum does not hold");
+    }
+    if (stated && !wantsSettings) return snapshot;
+
+    for (const EntryText& entry : entries) {
+        auto key = unescape(entry.key);
+        auto value = parseValue(entry.type, entry.value);
+        if (!key || !value) return fail(fault, "the entry of the key \"" + std::string(entry.key) + "\" is unsound");
+        const auto [place, isNew] = snapshot.settings.try_emplace(std::move(*key), std::move(*value));
+        if (!isNew) return fail(fault, "the key \"" + escape(place->first) + "\" appears twice");
+    }
+    if (!stated) {
+        const ComposedEntries legacy(snapshot.settings, Escaping::Legacy);
+        if (compose(legacy.texts, legacy.types, snapshot.journal, std::nullopt) != normalised(xml)) {
+            return fail(fault, "it has no checksum and is not in the form that the game wrote");
+        }
     }
     return snapshot;
 }
 
+}  // namespace
+
+std::string writeSettingsXml(const Settings& settings, unsigned journal) {
+    const ComposedEntries composed(settings, Escaping::Utf8);
+    const std::string checksum = hexOf(contentChecksum(journal, composed.entries()));
+    return compose(composed.texts, composed.types, journal, checksum);
+}
+
+std::optional<SettingsSnapshot> readSettingsXml(std::string_view xml, std::string* fault) {
+    return read(xml, fault, true);
+}
+
 std::optional<unsigned> journalOfSoundSettingsXml(std::string_view xml, std::string* fault) {
-    const auto checksummed = findChecksum(xml);
-    if (!checksummed) {
-        const auto snapshot = readSettingsXml(xml, fault);
-        return snapshot ? std::optional(snapshot->journal) : std::nullopt;
-    }
-    if (checksummed->actual() != checksummed->stated) {
-        fail(fault, "its checksum does not hold");
-        return std::nullopt;
-    }
-    // The text is as written: the journal, if any, is the root's second attribute.
-    constexpr std::string_view JournalStart = " journal=\"";
-    const std::string_view rest = checksummed->after;
-    if (!rest.starts_with(JournalStart)) return 0;
-    const std::string_view digits =
-        rest.substr(JournalStart.size(), rest.find('"', JournalStart.size()) - JournalStart.size());
-    return parseNumber<unsigned>(digits);
+    const std::optional<SettingsSnapshot> snapshot = read(xml, fault, false);
+    return snapshot ? std::optional(snapshot->journal) : std::nullopt;
 }
 
 }  // namespace engine

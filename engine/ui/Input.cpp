@@ -52,6 +52,7 @@ std::vector<Widget*> Input::widgetsAt(Vec2 point) const {
 
 void Input::touchBegan(Vec2 point) {
     touchCancelled();
+    held_ = true;
     start_ = position_ = point;
     const std::vector<Widget*> widgets = widgetsAt(point);
     if (std::find(widgets.begin(), widgets.end(), getFocus()) == widgets.end()) setFocus(nullptr);
@@ -79,6 +80,7 @@ void Input::touchCancelled() {
 }
 
 void Input::finishTouch(bool released) {
+    held_ = false;
     // Judged for all before any listener runs, since one may hide or move the widgets under it.
     std::vector<std::pair<NodeRef<Widget>, TouchPhase>> endings;
     for (const NodeRef<Widget>& widget : std::exchange(receivers_, {})) {

@@ -15,6 +15,8 @@ public:
     void touchMoved(Vec2 point);
     void touchEnded(Vec2 point);
     void touchCancelled();
+    /// Whether a finger is down, or the mouse button held.
+    bool isHeld() const { return held_; }
 
     /// Scrolls the view under the point; a positive distance goes towards its start.
     void wheel(Vec2 point, float distance);
@@ -33,6 +35,7 @@ private:
     Vec2 start_;
     Vec2 position_;
     NodeRef<Widget> focus_;
+    bool held_ = false;
 };
 
 }  // namespace engine

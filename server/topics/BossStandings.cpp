@@ -49,46 +49,78 @@ std::vector<int> rivalLevels(Database& database) {
     return levels;
 }
 
-/// The middle one of the fights of the last day by players of the level, or the lower of the two middle ones; or,
-/// before anyone of that level has fought, what a team of the level is expected to deal. So the rivals follow the
-/// players as they are, from their first fight, and one freak fight does not carry them off.
-std::int64_t typicalFight(Database& database, int level, std::int64_t now) {
+/// The middle one of the fights by players of the level that began in the day before the round opened, or the lower of
+/// the two middle ones; or, before anyone of that level has fought, what a team of the level is expected to deal. So
+/// the rivals follow the players as they are, and one freak fight does not carry them off. The day ends when the round
+/// closes, since fights older than a day are let go while it runs, and none of them began in the round itself.
+std::int64_t typicalFight(Database& database, int level, BossRound round) {
     std::vector<std::int64_t> damages;
     Rows row = database.query(
         "SELECT damage FROM boss_fights JOIN scores ON scores.player = boss_fights.player AND scores.board = ?"
-        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun <= ? ORDER BY damage",
-        static_cast<int>(Board::Level), level, now - FightsRememberedSeconds, now);
+        " WHERE scores.value = ? AND damage IS NOT NULL AND begun >= ? AND begun < ? ORDER BY damage",
+        static_cast<int>(Board::Level), level, round.closes() - FightsRememberedSeconds, round.opens());
     while (row.next()) damages.push_back(row.number(0));
     return damages.empty() ? bossFightAt(level).damage : damages[(damages.size() - 1) / 2];
 }
 
-/// Everyone who asks at the same moment sees the same, and nothing needs storing.
-void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound round, std::int64_t now) {
+struct Rival {
+    int level;
+    /// Of one strike, on average.
+    std::int64_t blow;
+};
+constexpr int StrikesOfEachPerRound = BossRound::RunningSeconds / SecondsBetweenRivalStrikes / RivalCount;
+
+std::vector<Rival> chooseRivals(Database& database, BossRound round) {
     const std::vector<int> levels = rivalLevels(database);
-    struct Rival {
-        Opponent opponent;
-        /// Of one strike, on average.
-        std::int64_t damage;
-    };
     std::vector<Rival> rivals;
-    constexpr int StrikesOfEachPerRound = BossRound::RunningSeconds / SecondsBetweenRivalStrikes / RivalCount;
     for (int i = 0; i < RivalCount; ++i) {
         // The strongest rival stands at the best player's level.
         const int level = levels[(RivalCount - 1 - i) % levels.size()];
         const std::int64_t perRound =
-            fightsPerRound(level) * typicalFight(database, level, now) * RivalEfforts[i] / 100;
-        rivals.push_back({computerPlayer(level, static_cast<int>((round.number * 3 + i) % ComputerTeamCount)),
-                          perRound / StrikesOfEachPerRound});
+            fightsPerRound(level) * typicalFight(database, level, round) * RivalEfforts[i] / 100;
+        rivals.push_back({level, perRound / StrikesOfEachPerRound});
     }
-    std::minstd_rand random(static_cast<std::uint32_t>(round.number));
+    return rivals;
+}
+
+/// The rivals are chosen once for a round, when it is first asked about, and kept while the server runs: a total of
+/// damage dealt never goes down, and a player who levels up or records a fight meanwhile changes nothing until the
+/// next round. They are only a summary of what the tables hold, so they are kept beside the connection and not stored.
+std::vector<Rival> rivalsOf(Database& database, BossRound round) {
+    database.runScript(
+        "CREATE TEMP TABLE IF NOT EXISTS boss_rivals (round INTEGER NOT NULL, place INTEGER NOT NULL,"
+        " level INTEGER NOT NULL, blow INTEGER NOT NULL, PRIMARY KEY (round, place))");
+    std::vector<Rival> rivals;
+    Rows row = database.query("SELECT level, blow FROM temp.boss_rivals WHERE round = ? ORDER BY place", round.number);
+    while (row.next()) rivals.push_back({row.integer(0), row.number(1)});
+    if (rivals.size() == RivalCount) return rivals;
+
+    rivals = chooseRivals(database, round);
+    database.run("DELETE FROM temp.boss_rivals");
+    for (int place = 0; place < RivalCount; ++place) {
+        database.run("INSERT INTO temp.boss_rivals (round, place, level, blow) VALUES (?, ?, ?, ?)", round.number,
+                     place, rivals[place].level, rivals[place].blow);
+    }
+    return rivals;
+}
+
+/// Everyone who asks at the same moment sees the same.
+void addRivalStrikes(std::vector<Strike>& strikes, Database& database, BossRound round, std::int64_t now) {
     const std::int64_t until = std::min(now, round.closes() - 1);
+    if (until < round.opens()) return;
+    std::vector<Opponent> opponents;
+    const std::vector<Rival> rivals = rivalsOf(database, round);
+    for (int i = 0; i < RivalCount; ++i)
+        opponents.push_back(
+            computerPlayer(rivals[i].level, static_cast<int>((round.number * 3 + i) % ComputerTeamCount)));
+    std::minstd_rand random(static_cast<std::uint32_t>(round.number));
     int turn = 0;
     for (std::int64_t second = round.opens(); second <= until; second += SecondsBetweenRivalStrikes, ++turn) {
-        const Rival& rival = rivals[turn % RivalCount];
+        const Opponent& opponent = opponents[turn % RivalCount];
         // From 80 to 120 percent of its usual blow.
-        const std::int64_t damage = rival.damage * static_cast<std::int64_t>(80 + random() % 41) / 100;
-        strikes.push_back({second, rival.opponent.player.id, rival.opponent.player.name,
-                           rival.opponent.lineUp.front().heroId,
+        const std::int64_t damage =
+            rivals[turn % RivalCount].blow * static_cast<std::int64_t>(80 + random() % 41) / 100;
+        strikes.push_back({second, opponent.player.id, opponent.player.name, opponent.lineUp.front().heroId,
                            static_cast<int>(std::min<std::int64_t>(damage, MaxInt))});
     }
 }

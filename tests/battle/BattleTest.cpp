@@ -1,12 +1,18 @@
 // The turn loop, the units and the controls, on the real screen.
+#include <set>
+
 #include "battle/BattleSpeed.h"
+#include "battle/FloatingText.h"
 #include "battle/RoleHeadInfo.h"
 #include "battle/RoleMoveHead.h"
 #include "data/SkillTool.h"
 #include "engine/anim/Armature.h"
+#include "engine/app/AmbientPacer.h"
+#include "engine/render/Canvas.h"
 #include "framework/Children.h"
 #include "framework/Counters.h"
 #include "framework/Sound.h"
+#include "framework/Ui.h"
 #include "items/CIcon.h"
 #include "items/Inventory.h"
 #include "tests/battle/LineUps.h"
@@ -289,6 +295,42 @@ TEST_F(BattleTest, BuffEffectsShowUntilTheirBuffsAreCleansed) {
     EXPECT_EQ(effectsOn(own(3)), 1) << "the dead burn on while they fall";
 }
 
+/// The numbers of a blow are drawn over everything, a cut-in too, and last about a second: an automatic skill that
+/// follows at once would open its cut-in under them. So the cut-in lies lower than any unit's numbers ever come, with
+/// whichever side casts and wherever the struck stand.
+TEST_F(BattleTest, TheNumbersOfABlowStayClearOfTheCutInOfTheNextSkill) {
+    const std::string still = "黄月英:90000,0,400,-150:木牛流马";
+    start(LineUp(LineUpSize, still), LineUp(LineUpSize, still));
+    wait(2);
+    for (const Side caster : {Side::Own, Side::Enemy}) {
+        waitUntil([&] { return battle_->doRoleHelloSkill(battle_->getRole(caster, 2)); }, 10, "a cast");
+        wait(0.2f);
+        std::set<Node*> before;
+        for (const NodePtr& child : battle_->getChildren()) before.insert(child.get());
+        for (const Side side : {Side::Own, Side::Enemy}) {
+            for (int slot = 0; slot < LineUpSize; ++slot) {
+                const BBRole& unit = *battle_->getRole(side, slot);
+                floating::showDamage(unit, 8'888'888, true, 1);
+                floating::showMiss(unit, 1);
+                floating::showHeal(unit, 88'888);
+            }
+        }
+        wait(0.3f);
+        Node* cutIn = find(caster == Side::Own ? "Panel_1" : "Panel_1_0")->getChildren().front().get();
+        const Rect banner = widget(cutIn, "Screen")->getChildren().front()->getWorldBounds();
+        const Rect title = widget(cutIn, "lsxx_1")->getWorldBounds();
+        int numbers = 0;
+        for (const NodePtr& child : battle_->getChildren()) {
+            if (before.contains(child.get())) continue;
+            ++numbers;
+            for (const Rect& part : {banner, title})
+                EXPECT_TRUE(child->getWorldBounds().intersection(part).isEmpty()) << child->getWorldBounds().top();
+        }
+        EXPECT_EQ(numbers, 3 * 2 * LineUpSize);
+        screenshot(format("battle/cutin-under-numbers-%d", static_cast<int>(caster)));
+    }
+}
+
 TEST_F(BattleTest, TheControlsPauseSpeedUpAndSilence) {
     start({Striker}, {Dummy});
     wait(1.5f);
@@ -343,6 +385,24 @@ TEST_F(BattleTest, QuittingIsADefeatAndEveryThirdAsksForAdvice) {
         EXPECT_EQ(ShowFightAdvice.get(), advice);
     }
     EXPECT_EQ(getCountByKey("战斗失败"), 4);
+}
+
+TEST_F(BattleTest, AWholeBattleIsDrawnInEveryFrame) {
+    // Every unit breathes, which alone would be drawn every other frame, and a battle has still moments.
+    storeFiveAgainstFive();
+    battle_ = WatchedBattle::start(true);
+    engine::AmbientPacer pacer;
+    engine::Canvas canvas;
+    int frames = 0;
+    int drawn = 0;
+    while (battle_->results.empty() && frames < 60 * 600) {
+        step();
+        Director::get().draw(canvas, Director::get().getWinSize());
+        drawn += pacer.shouldDraw(canvas) ? 1 : 0;
+        ++frames;
+    }
+    EXPECT_THAT(battle_->results, testing::SizeIs(1));
+    EXPECT_EQ(drawn, frames);
 }
 
 }  // namespace

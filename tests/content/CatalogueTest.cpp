@@ -156,6 +156,30 @@ TEST_F(Content, ChaptersCountTheirStagesAndTheTutorialIsAffordable) {
     EXPECT_LE(stamina, 30) << "a new player has no more";
 }
 
+/// The stage list sets each chest on the star bar at its share of the chapter's stars, and remembers by its place in
+/// the list whether it was opened: so a chapter's chests come in rising order, within its stars, and so far apart that
+/// their pictures do not overlap.
+TEST_F(Content, TheStarChestsOfAChapterStandApartOnItsBar) {
+    constexpr int StarsPerStage = 3;
+    const float barWidth = widget(loadLayout("FuBen/FBChoose_0.csb"), "LoadingBar_3")->getContentSize().width;
+    const float chestWidth = widget(loadLayout("BaoXiangNode.csb"), "Button_95")->getContentSize().width;
+    ASSERT_GT(chestWidth, 0);
+    for (const campaign::Chapter& chapter : campaign::chapters()) {
+        const int most = StarsPerStage * chapter.stageCount;
+        int starsBefore = 0;
+        for (const campaign::StarChest& chest : campaign::parseChests(chapter.chests)) {
+            EXPECT_LE(chest.starsNeeded, most) << chapter.name << " has only " << most << " stars";
+            if (starsBefore > 0) {
+                const float gap =
+                    barWidth * static_cast<float>(chest.starsNeeded - starsBefore) / static_cast<float>(most);
+                EXPECT_GE(gap, chestWidth) << chapter.name << ": the chest of " << chest.starsNeeded
+                                           << " stars stands too close to that of " << starsBefore;
+            }
+            starsBefore = chest.starsNeeded;
+        }
+    }
+}
+
 /// A stage shows only those who fight it, and a hero who fights it speaks while he stands on the field: a taunt before
 /// the wave that brings him, not before one that he is not in. An enemy who is no player's hero fights wherever he
 /// speaks. A hero of the player's side, who is in none of the waves, may speak anywhere.

@@ -232,6 +232,7 @@ const std::string OldPrevious =
     "<?xml version=\"1.0\"?>\n<settings journal=\"1\">\n"
     " <int key=\"DJ_2\" value=\"99668\" />\n"
     " <int key=\"DJ_3\" value=\"7\" />\n"
+    " <string key=\"note\" value=\"&amp;&lt;&quot;>\" />\n"
     " <string key=\"\xFF\" value=\"a\\5cb\" />\n"
     "</settings>\n";
 const std::string OldXml =
@@ -239,6 +240,7 @@ const std::string OldXml =
     " <int key=\"DJ_2\" value=\"99668\" />\n"
     " <int key=\"DJ_3\" value=\"7\" />\n"
     " <int key=\"gold\" value=\"5\" />\n"
+    " <string key=\"note\" value=\"&amp;&lt;&quot;>\" />\n"
     " <string key=\"\xFF\" value=\"a\\5cb\" />\n"
     "</settings>\n";
 
@@ -258,6 +260,7 @@ TEST_F(SettingsDamageTest, SavesFromBeforeTheChecksumStillLoadAndGainItAtTheNext
         SettingsStore store(folder.path());
         EXPECT_EQ(store.getInt("DJ_2"), 99'668);
         EXPECT_EQ(store.getString("\xFF"), "a\\b");
+        EXPECT_EQ(store.getString("note"), "&<\">");
         EXPECT_EQ(store.getInt("after"), 1);
         store.flush();
         EXPECT_EQ(contentOf(folder / "settings.previous.xml"), OldXml);
@@ -308,6 +311,209 @@ TEST_F(SettingsDamageTest, DamageThatAnOldSaveShowsCostsNothing) {
         // The journals that the damaged file claimed are still there for the next start.
         EXPECT_EQ(open(folder.path()).content, whole) << damaged;
     }
+}
+
+/// A file as the game wrote it while the checksum covered the whole text.
+const std::string EarlierChecksummedXml =
+    "<?xml version=\"1.0\"?>\n<settings checksum=\"4adad7ce541cd634\" journal=\"3\">\n"
+    " <int key=\"DJ_2\" value=\"99668\" />\n"
+    " <data key=\"blob\" value=\"AQD/\" />\n"
+    " <int key=\"gold\" value=\"5\" />\n"
+    " <string key=\"name\" value=\"赵云 &amp; &lt;&quot;x&quot;>\" />\n"
+    " <bool key=\"on\" value=\"true\" />\n"
+    " <double key=\"rate\" value=\"0.25\" />\n"
+    " <string key=\"\\ff\" value=\"a\\5cb\" />\n"
+    "</settings>\n";
+
+/// What copies, mail and editors do to a text without touching what it holds.
+std::string withCrLf(std::string_view text) {
+    std::string copy;
+    for (const char letter : text) copy += letter == '\n' ? "\r\n" : std::string(1, letter);
+    return copy;
+}
+
+TEST_F(SettingsDamageTest, ABackupThatDiffersOnlyOutsideItsEntriesLoadsAsTheOriginal) {
+    const Save save = makeSave(40);
+    const std::string currentXml = save.files.at("settings.xml");
+    for (const std::string& xml : {currentXml, EarlierChecksummedXml, OldXml}) {
+        const TemporaryFolder original(scratch());
+        files::write(original / "settings.xml", xml);
+        const Opened whole = open(original.path());
+        ASSERT_TRUE(whole.notes.empty()) << xml;
+        ASSERT_GT(whole.content.size(), 100u);
+
+        std::string declared = xml;
+        declared.replace(0, declared.find('\n'), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        for (const std::string& copy : {
+                 withCrLf(xml),
+                 "\xEF\xBB\xBF" + xml,
+                 xml + "\n \n\t",
+                 "\xEF\xBB\xBF" + withCrLf(xml) + "\r\n",
+                 declared,
+             }) {
+            if (xml != currentXml && copy == declared) continue;  // Those texts vouched for their declaration.
+            const TemporaryFolder restored(scratch());
+            files::write(restored / "settings.xml", copy);
+            const Opened opened = open(restored.path());
+            EXPECT_EQ(opened.content, whole.content) << copy;
+            EXPECT_TRUE(opened.notes.empty()) << copy << opened.notes[0];
+            EXPECT_FALSE(fs::exists(restored / "settings.xml.damaged-1"));
+        }
+    }
+
+    // Without its checksum, a file in the game's form loads as one from before the checksum.
+    std::string unchecked = currentXml;
+    unchecked.erase(unchecked.find(" checksum="), 28);
+    const TemporaryFolder restored(scratch());
+    files::write(restored / "settings.xml", unchecked);
+    const TemporaryFolder original(scratch());
+    files::write(original / "settings.xml", currentXml);
+    EXPECT_EQ(open(restored.path()).content, open(original.path()).content);
+
+    // A change to what it holds, wherever it stands, is still damage.
+    for (const auto& [from, to] : {std::pair{"value=\"5\"", "value=\"6\""}, {"journal=\"3\"", "journal=\"4\""}}) {
+        std::string changed = withCrLf(EarlierChecksummedXml);
+        changed.replace(changed.find(from), std::string_view(from).size(), to);
+        const TemporaryFolder folder(scratch());
+        files::write(folder / "settings.xml", changed);
+        EXPECT_EQ(open(folder.path()).notes.size(), 1u) << to;
+        EXPECT_EQ(contentOf(folder / "settings.xml.damaged-1"), changed);
+    }
+}
+
+/// The files of a store that is still open, as a kill would leave them.
+Files filesOfOpenStore(const fs::path& folder, const std::function<void(SettingsStore&)>& play) {
+    SettingsStore store(folder);
+    play(store);
+    return filesIn(folder);
+}
+
+/// A journal that no one can read, even root: a folder in its place.
+void makeUnreadable(const fs::path& journal) {
+    fs::remove(journal);
+    fs::create_directory(journal);
+}
+
+TEST_F(SettingsDamageTest, AJournalSetAsideAfterALostSnapshotLeavesTheLaterOnesWithinReach) {
+    const TemporaryFolder folder(scratch());
+    const Files made = filesOfOpenStore(folder.path(), [](SettingsStore& store) {
+        store.setInt("a", 1);
+        store.flush();
+        store.setInt("b", 2);
+        store.flush();
+        store.setInt("c", 3);
+    });
+    ASSERT_NE(made.at("settings.previous.xml").find("journal=\"1\""), std::string::npos);
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    put(folder.path(), made);
+    files::write(folder / "settings.xml", flipped(made.at("settings.xml"), 300));
+    makeUnreadable(folder / "settings.journal.1");
+
+    // Each run is killed: what it set must be there at the next one, and the one after.
+    for (int run = 1; run <= 3; ++run) {
+        const TemporaryFolder killed(scratch());
+        {
+            SettingsStore store(folder.path());
+            EXPECT_EQ(store.getInt("a"), 1);
+            EXPECT_FALSE(store.contains("b")) << "it was in the journal that cannot be read";
+            EXPECT_EQ(store.getInt("c"), 3);
+            for (int earlier = 1; earlier < run; ++earlier) EXPECT_EQ(store.getInt("d" + std::to_string(earlier)), 4);
+            store.setInt("d" + std::to_string(run), 4);
+            fs::copy(folder.path(), killed.path(), fs::copy_options::recursive);
+        }
+        fs::remove_all(folder.path());
+        fs::copy(killed.path(), folder.path(), fs::copy_options::recursive);
+    }
+    const SettingsStore store(folder.path());
+    EXPECT_EQ(store.getInt("d3"), 4);
+    EXPECT_TRUE(fs::is_directory(folder / "settings.journal.1.damaged-1"));
+}
+
+/// Damage to a save, then runs of the game that are killed at random moments, the first perhaps while it mends the
+/// damage. Every change that a run was told had been made must survive, and of the save before, at most what the
+/// damaged record or journal held may go.
+TEST_F(SettingsDamageTest, RunsKilledAtRandomAfterDamageLoseNothingThatTheyWereToldWasSaved) {
+    enum Damage { FlippedSnapshot, FlippedJournal, UnreadableJournal, LostSnapshotAndUnreadableJournal, Kinds };
+    std::mt19937 random(24);
+    int killedWhileOpening = 0;
+    for (int trial = 0; trial < 100; ++trial) {
+        const TemporaryFolder folder(scratch());
+        // Each key is set once, in a record of its own, so that a lost record costs one key.
+        std::map<std::string, std::string> journalOf;
+        const Files made = filesOfOpenStore(folder.path(), [&](SettingsStore& store) {
+            for (int i = 0; i < 60; ++i) {
+                if (i == 20 || i == 40) store.flush();
+                store.setInt("base" + std::to_string(i), i);
+                journalOf["base" + std::to_string(i)] = "settings.journal." + std::to_string(i / 20);
+            }
+        });
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        put(folder.path(), made);
+
+        const auto damage = static_cast<Damage>(trial % Kinds);
+        std::string damagedJournal;
+        const auto anyBitOf = [&](const std::string& bytes) {
+            return std::uniform_int_distribution<std::size_t>(0, bytes.size() * 8 - 1)(random);
+        };
+        if (damage == FlippedSnapshot || damage == LostSnapshotAndUnreadableJournal) {
+            files::write(folder / "settings.xml", flipped(made.at("settings.xml"), anyBitOf(made.at("settings.xml"))));
+        }
+        if (damage == FlippedJournal || damage == UnreadableJournal) {
+            damagedJournal = "settings.journal." + std::to_string(1 + trial % 2);
+        }
+        if (damage == LostSnapshotAndUnreadableJournal) damagedJournal = "settings.journal.1";
+        if (damage == FlippedJournal) {
+            files::write(folder / damagedJournal, flipped(made.at(damagedJournal), anyBitOf(made.at(damagedJournal))));
+        } else if (!damagedJournal.empty()) {
+            makeUnreadable(folder / damagedJournal);
+        }
+
+        std::map<std::string, int> acknowledged;
+        for (int run = 0; run < 2; ++run) {
+            int acks[2];
+            ASSERT_EQ(pipe(acks), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                close(acks[0]);
+                SettingsStore store(folder.path());
+                for (int i = 0;; ++i) {
+                    store.setInt("run" + std::to_string(run) + "_" + std::to_string(i), i);
+                    if (write(acks[1], &i, sizeof i) != sizeof i) _exit(1);
+                    if (i % 97 == 96) store.flush();
+                }
+            }
+            close(acks[1]);
+            const int longest = trial % 2 == 0 ? 400 : 4'000;
+            usleep(std::uniform_int_distribution<useconds_t>(0, longest)(random));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            int count = 0;
+            for (int i = 0; read(acks[0], &i, sizeof i) == sizeof i; ++count) {
+                acknowledged["run" + std::to_string(run) + "_" + std::to_string(i)] = i;
+            }
+            close(acks[0]);
+            killedWhileOpening += run == 0 && count == 0;
+        }
+
+        const SettingsStore store(folder.path());
+        for (const auto& [key, value] : acknowledged) ASSERT_EQ(store.getInt(key, -1), value) << key << " " << trial;
+        int lost = 0;
+        for (const auto& [key, journal] : journalOf) {
+            const int value = std::stoi(key.substr(4));
+            if (store.contains(key)) {
+                ASSERT_EQ(store.getInt(key), value) << key;
+                continue;
+            }
+            ++lost;
+            ASSERT_EQ(journal, damagedJournal) << key << " lost in trial " << trial << " after damage " << damage;
+        }
+        if (damage == FlippedJournal) {
+            EXPECT_LE(lost, 1) << trial;
+        }
+    }
+    EXPECT_GT(killedWhileOpening, 5) << "the kills must also fall while the store mends the damage";
 }
 
 TEST_F(SettingsDamageTest, OnlyAFileThatStillReadsAsSoundBecomesThePreviousOne) {

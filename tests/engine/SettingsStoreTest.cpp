@@ -290,7 +290,7 @@ TEST_F(SettingsStoreTest, JournalsOfALostSaveNeverLeakIntoTheNextOne) {
     }
 }
 
-TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndTheSaveCatchesUpLater) {
+TEST_F(SettingsStoreTest, EachSpellOfAFullDiskIsReportedOnceAndTheSaveCatchesUpLater) {
     SettingsStore store(folder_.path());
     int reports = 0;
     store.setWriteFailureHandler([&](const std::string&) { ++reports; });
@@ -308,6 +308,17 @@ TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndTheSaveCatchesUpLater) {
     EXPECT_EQ(contentAfterKill(), lastGood);
 
     store.setInt("c", 3);
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+
+    // Once the disk has taken everything again, the next spell is news.
+    store.flush();
+    {
+        const FullDisk full(10);
+        store.setInt("d", 4);
+        store.setInt("e", 5);
+    }
+    EXPECT_EQ(reports, 2);
+    store.setInt("f", 6);
     EXPECT_EQ(contentAfterKill(), store.toXml());
 }
 
@@ -327,7 +338,7 @@ TEST_F(SettingsStoreTest, AJournalThatRefusesWritesGivesWayToANewOne) {
     const Immutable empty(folder_ / "settings.journal.2");
     store.setInt("元宝", 40);
     EXPECT_EQ(contentAfterKill(), store.toXml());
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, 2) << "each refusal is told, as the fold between them reached the disk";
 }
 
 TEST_F(SettingsStoreTest, AFoldThatFindsNoRoomKeepsTheSave) {

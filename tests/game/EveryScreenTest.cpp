@@ -5,6 +5,7 @@
 
 #include "data/Registries.h"
 #include "data/RoleTool.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "framework/Children.h"
@@ -179,6 +180,23 @@ TEST_P(EveryScreenTest, Rich) {
 
 INSTANTIATE_TEST_SUITE_P(Tour, EveryScreenTest, testing::ValuesIn(Tour),
                          [](const auto& test) { return std::string(test.param.name); });
+
+/// The title as a start that had to set a damaged save aside shows it: going on from the save before, or anew.
+TEST_F(GameTest, TheTitleTellsOfASaveSetAside) {
+    for (const bool isPreviousLost : {false, true}) {
+        enterGame();
+        quit();
+        const std::filesystem::path damaged = dataDir() / (isPreviousLost ? "settings.previous.xml" : "settings.xml");
+        std::string bytes = engine::files::read(damaged.string()).value();
+        bytes[bytes.size() / 2] ^= 0x10;
+        engine::files::write(damaged, bytes);
+        if (isPreviousLost) engine::files::write(dataDir() / "settings.xml", "");
+        launchToLogin();
+        ASSERT_TRUE(isShown("SaveNotice"));
+        screenshot(isPreviousLost ? "all/login-save-set-aside-anew" : "all/login-save-set-aside-older");
+        EXPECT_EQ(joinStrings(findBlemishes(), "\n"), "") << isPreviousLost;
+    }
+}
 
 TEST_F(GameTest, TheTourLeavesOutOnlyWhatPassesByItself) {
     std::set<std::string> untoured;

@@ -204,7 +204,7 @@ TEST_F(PartialRedrawInAWindow, ShowsEachFrameAsAWholeRedrawWouldWhileTheWindowIs
         resize(size);
         // The frames that are swapped leave undefined what the back buffers hold.
         playAndCompare(20, "the title at " + std::to_string(size.width) + " x " + std::to_string(size.height),
-                       engine::FrameTarget::SwapsOfANewSize);
+                       engine::Presenter::SwapsOfANewSize);
     }
     EXPECT_TRUE(partial_->keepsFrameInWindow());
 }

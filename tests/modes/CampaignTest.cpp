@@ -32,7 +32,8 @@ protected:
     /// A first chapter without rewards of its own, whose one stage costs 7 stamina and drops 3 star stones.
     void openPlainStage() {
         useTable("plain", R"({"_GQ_Title": "一", "_GQ_Name": "村口", "_GQ_SrcPath": "campaign/stage1_1", "_GQ_Tili": 7,
-            "_GQ_GMSD_COST": 10, "_GQ_Enemy": "黄巾军", "_GQ_CouldGets": "星月石*3", "_GQ_GetIcons": "", "_GQ_Desc": ""})");
+            "_GQ_GMSD_COST": 10, "_GQ_Image": "FuBen/0.jpg", "_GQ_Enemy": "黄巾军", "_GQ_CouldGets": "星月石*3",
+            "_GQ_GetIcons": "", "_GQ_Desc": ""})");
         campaign::enterChapter(0);
         campaign::StageTable.set("plain");
         campaign::ChapterRewards.set("");

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "battle/BossZDScene.h"
 #include "data/BossFight.h"
@@ -32,6 +34,19 @@ constexpr char MyDamage[] = "Image_1123/Text_1_0";
 constexpr char BoxCount[] = "Text_1_3_0_2_0";
 
 constexpr server::BossRound Round = server::BossRound::at(GameDriver::StartTime);
+
+/// Whether the node is drawn after the other one, and so over it where they meet.
+bool isDrawnOver(Node& node, Node& other) {
+    std::vector<Node*> path;
+    std::vector<Node*> otherPath;
+    for (Node* above = &node; above; above = above->getParent()) path.insert(path.begin(), above);
+    for (Node* above = &other; above; above = above->getParent()) otherPath.insert(otherPath.begin(), above);
+    std::size_t split = 0;
+    while (split < path.size() && split < otherPath.size() && path[split] == otherPath[split]) ++split;
+    if (split == 0 || split == path.size() || split == otherPath.size()) return false;
+    const std::vector<Node*>& order = path[split - 1]->getDrawOrder();
+    return std::ranges::find(order, path[split]) > std::ranges::find(order, otherPath[split]);
+}
 
 TEST(WorldBossRules, TheButtonsFollowTheCooldownAndCloseBeforeTheFightDoes) {
     struct Case {
@@ -192,6 +207,33 @@ TEST_F(WorldBoss, TwoPlayersHitTheSameBossAndSeeEachOther) {
     visitAt(Round.closes());
     EXPECT_EQ(textOf("Panel_1/Text_3"), "伤害:(" + worldboss::damageText(second) + ")");
     EXPECT_EQ(textOf("AtlasLabel_1"), format("%d", first));
+}
+
+/// The strikes that the boss replays spread wider than the gap between the ranking and the player's own damage: their
+/// numbers and names are drawn over those panels, not half hidden under them.
+TEST_F(WorldBoss, ReplayedStrikesFlyOverThePanelsBesideTheBoss) {
+    std::string kills;
+    for (int id = 1; id <= 25; ++id) {
+        kills += format(R"(%s{"id":%d,"iconId":1101,"userId":%d,"bossKill":%d,"name":"张飞翼德"})", id > 1 ? "," : "",
+                        id, 100 + id, 1'234'560 + id);
+    }
+    answerWith(Poll, R"({"bossStatus":1,"bossStatusLessSec":600,"daoGuangProp":99,"bossKillVoListJson":[)" + kills +
+                         R"(],"bossTopListJson":[{"iconId":1101,"userId":5,"bossKill":99999,"name":"张飞翼德"}]})");
+    visitAt(Round.opens() + 60);
+    std::set<std::string> reached;
+    for (int frame = 0; frame < 600 && reached.size() < 2; ++frame) {
+        step(1);
+        for (const NodePtr& effect : find("diying_6")->getChildren().front()->getChildren()) {
+            if (!dynamic_cast<TextAtlas*>(effect.get())) continue;
+            for (const char* panel : {"ListView_1", "Image_1123"}) {
+                Node* beside = find(panel);
+                if (beside->getWorldBounds().intersection(effect->getWorldBounds()).isEmpty()) continue;
+                EXPECT_TRUE(isDrawnOver(*effect, *beside)) << panel;
+                if (reached.insert(panel).second) screenshot(format("modes/boss-feed-over-%s", panel));
+            }
+        }
+    }
+    EXPECT_EQ(reached.size(), 2U) << "no strike reached both panels";
 }
 
 TEST_F(WorldBoss, AutoChallengeFightsAfterEachCooldownUntilItIsStopped) {

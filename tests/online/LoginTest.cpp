@@ -2,6 +2,7 @@
 #include "data/RoleTool.h"
 #include "data/TutorialFlags.h"
 #include "data/UserData.h"
+#include "engine/base/Files.h"
 #include "framework/GameInfo.h"
 #include "items/Inventory.h"
 #include "online/UpdateKey.h"
@@ -13,6 +14,23 @@ using testing::IsEmpty;
 using Login = ColdStartTest;
 
 constexpr char Start[] = "Button";
+constexpr char SaveNotice[] = "SaveNotice";
+
+/// Makes a file unusable, as a disk or a sync tool might, without touching its size.
+void damage(const std::filesystem::path& file) {
+    std::string bytes = engine::files::read(file.string()).value();
+    bytes[bytes.size() / 2] ^= 0x10;
+    engine::files::write(file, bytes);
+}
+
+/// Ends the first run with a fold, so that the second leaves the one before as the previous file.
+int playTwice(GameDriver& game) {
+    game.enterGame();
+    const int id = getUserID();
+    game.enterGame();
+    game.quit();
+    return id;
+}
 
 TEST_F(Login, AFirstStartMakesAnAccountThatARestartComesBackTo) {
     launchToLogin();
@@ -105,6 +123,49 @@ TEST_F(Login, QuitsAfterAConfirmation) {
     EXPECT_FALSE(Director::get().hasEnded());
     tapText("确定");
     EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(Login, SaysWhichDamagedFileWasSetAsideAndWhereWhenTheSaveGoesOnFromTheOneBefore) {
+    const int id = playTwice(*this);
+    damage(dataDir() / "settings.xml");
+    launchToLogin();
+    screenshot("online/login-save-set-aside");
+    EXPECT_TRUE(shows("存档受损，已从上一份存档接续"));
+    EXPECT_TRUE(shows("settings.xml.damaged-1"));
+    EXPECT_TRUE(shows("存于：" + dataDir().string()));
+    EXPECT_TRUE(shows(format("ID:%d", id)));
+    EXPECT_THROW(tap(Start), std::runtime_error) << "the notice stands before the title";
+    tap("SaveNoticeClose");
+    EXPECT_FALSE(isShown(SaveNotice));
+
+    launchToLogin();
+    EXPECT_FALSE(isShown(SaveNotice)) << "it is told once";
+}
+
+TEST_F(Login, SaysThatTheGameStartsAnewWhenNeitherSaveCanBeRead) {
+    const int id = playTwice(*this);
+    damage(dataDir() / "settings.xml");
+    damage(dataDir() / "settings.previous.xml");
+    launchToLogin();
+    EXPECT_TRUE(shows("存档无法读取，游戏重新开始"));
+    EXPECT_TRUE(shows("settings.xml.damaged-1\nsettings.previous.xml.damaged-1\n"));
+    EXPECT_NE(getUserID(), id);
+}
+
+TEST_F(Login, ABackupWithOtherLineEndsComesBackWhole) {
+    const int id = playTwice(*this);
+    const std::string saved = engine::files::read((dataDir() / "settings.xml").string()).value();
+    std::string copied = "\xEF\xBB\xBF";
+    for (const char letter : saved) copied += letter == '\n' ? "\r\n" : std::string(1, letter);
+    // As docs/saves.md says to restore a backup.
+    for (const auto& file : std::filesystem::directory_iterator(dataDir())) {
+        if (file.path().filename().string().starts_with("settings.")) std::filesystem::remove(file.path());
+    }
+    engine::files::write(dataDir() / "settings.xml", copied + "\r\n");
+    launchToLogin();
+    EXPECT_FALSE(isShown(SaveNotice));
+    EXPECT_EQ(getUserID(), id);
+    EXPECT_TRUE(shows(format("ID:%d", id)));
 }
 
 }  // namespace

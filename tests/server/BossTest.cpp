@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "tests/server/ServerFixture.h"
 
 namespace server::test {
@@ -134,21 +136,47 @@ TEST_F(BossTest, TheRivalsAreAlikeForAllAndWithinReachOfOneWhoFightsAtEveryCoold
     EXPECT_GT(mine.integer("/bossTopListJson/1/bossKill"), mine.integer("/myBossKill") * 3 / 4) << "no rival at all";
 }
 
-/// Before anyone of their level has fought, the rivals deal what a team of that level is expected to; from then on what
-/// the players of that level have dealt. A player far weaker than his level expects reaches the podium all the same.
-TEST_F(BossTest, TheRivalsFollowWhatThePlayersOfTheirLevelDeal) {
-    post("zv/saveUserInfoAction", {{"userId", id_}, {"userLevel", "45"}, {"userBattleNum", "10000"}});
-    now_ = Opens + 120;
-    const int expected = home(id_).integer("/bossTopListJson/0/bossKill");
-    EXPECT_GT(expected, 120'000) << "in two minutes, more than the weak player deals in a fight";
-
-    for (now_ = Opens; now_ < Closes; now_ += 120) EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
-    now_ = Opens + 120;
-    EXPECT_LT(home(id_).integer("/bossTopListJson/1/bossKill"), expected / 2);
+/// A rival deals what the fights of its level dealt before the round opened, or, before anyone of that level has
+/// fought, what a team of that level is expected to. Within a round its total only grows, whoever fights, levels up or
+/// joins meanwhile; the next round follows the players, and a player far weaker than his level expects reaches the
+/// podium.
+TEST_F(BossTest, TheRivalsOnlyGainWithinARoundAndFollowThePlayersFromTheNext) {
+    const auto level = [this](const std::string& id, int value) {
+        post("zv/saveUserInfoAction", {{"userId", id}, {"userLevel", to_string(value)}, {"userBattleNum", "10000"}});
+    };
+    level(id_, 45);
+    std::map<std::string, int> rivals;
+    const auto expectRivalsGained = [&](const Reply& reply) {
+        for (int place = 0; place < reply.size("/bossTopListJson"); ++place) {
+            const std::string entry = "/bossTopListJson/" + to_string(place);
+            const std::string name = reply.text(entry + "/name");
+            if (name.find("电脑") == std::string::npos) continue;
+            EXPECT_GE(reply.integer(entry + "/bossKill"), rivals[name]) << name << " at " << now_ - Opens << " s";
+            rivals[name] = reply.integer(entry + "/bossKill");
+        }
+    };
+    const std::string newcomer = newPlayer();
+    for (now_ = Opens + 60; now_ < Closes; now_ += 120) {
+        expectRivalsGained(home(id_));
+        EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
+        expectRivalsGained(home(id_));
+        if (now_ == Opens + 300) level(id_, 46);
+        if (now_ == Opens + 540) level(newcomer, 3);
+    }
     now_ = Closes - 1;
-    const Reply last = home(id_);
-    EXPECT_EQ(last.integer("/myBossTopNum"), 1);
-    EXPECT_GT(last.integer("/bossTopListJson/1/bossKill"), last.integer("/myBossKill") * 3 / 4);
+    const Reply first = home(id_);
+    expectRivalsGained(first);
+    EXPECT_EQ(rivals.size(), 4U);
+    EXPECT_GT(first.integer("/bossTopListJson/0/bossKill"), first.integer("/myBossKill") * 2)
+        << "before his first round, the rivals expect a team of his level";
+
+    const std::int64_t opens = Opens + Round;
+    for (now_ = opens; now_ < Closes + Round; now_ += 120)
+        EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
+    now_ = Closes + Round - 1;
+    const Reply next = home(id_);
+    EXPECT_EQ(next.integer("/myBossTopNum"), 1);
+    EXPECT_GT(next.integer("/bossTopListJson/1/bossKill"), next.integer("/myBossKill") * 3 / 4);
 }
 
 TEST_F(BossTest, AnAccountThatNeverPlayedIsInNobodysListsButItsOwn) {

@@ -26,8 +26,36 @@ constexpr std::string_view SlowHead =
     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000000\r\n\r\n";
 constexpr auto Tick = std::chrono::milliseconds(20);
 
-std::string sourceOf(int group) {
-    return "127.1." + std::to_string(group / 250) + "." + std::to_string(1 + group % 250);
+/// The loopback address so many after the first, skipping those that end in 0 or 255.
+std::string sourceOf(const std::string& first, int group) {
+    in_addr address{};
+    inet_pton(AF_INET, first.c_str(), &address);
+    std::uint32_t host = ntohl(address.s_addr);
+    for (int i = 0; i < group; ++i) {
+        do ++host;
+        while ((host & 0xff) == 0 || (host & 0xff) == 0xff);
+    }
+    address.s_addr = htonl(host);
+    std::array<char, INET_ADDRSTRLEN> text{};
+    return inet_ntop(AF_INET, &address, text.data(), text.size());
+}
+
+/// The players' usual requests, as the game sends them, many times over.
+std::string pipelineText() {
+    std::string text;
+    for (int i = 0; i < 64; ++i) {
+        const std::string player = "userId=" + std::to_string(1 + i * 37 % 100);
+        const std::string bodies[] = {"", player + "&userLevel=5&userBattleNum=" + std::to_string(100 + i), player,
+                                      player};
+        const char* actions[] = {"getCurrentTimeAction", "zv/saveUserInfoAction", "zv/getUserBattleNumTopListAction",
+                                 "getUserMailListAction"};
+        const std::string& body = bodies[i % 4];
+        text += std::string("POST /zv/ajax/") + actions[i % 4] +
+                ".ajax HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                "Content-Length: " +
+                std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+    return text;
 }
 
 /// What has come, without waiting. False once the peer has closed.
@@ -97,6 +125,7 @@ PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int pla
     if (!times.empty()) {
         figures.medianTime = times[times.size() / 2];
         figures.slowestPercentTime = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+        figures.slowestTime = times.back();
     }
     return figures;
 }
@@ -130,14 +159,22 @@ bool closesWithin(int socket, std::chrono::milliseconds time, std::string* recei
     return false;
 }
 
-Crowd::Crowd(int port, CrowdSize size) : port_(port), size_(size) {
-    const int total = size.trickling + size.idle;
+Crowd::Crowd(int port, CrowdSize size) : port_(port), size_(std::move(size)) {
+    const int total = size_.trickling + size_.idle + size_.uploading + size_.pipelining;
     members_.resize(static_cast<std::size_t>(total));
     for (int i = 0; i < total; ++i) {
         Member& member = members_[static_cast<std::size_t>(i)];
-        member.isTrickling = i < size.trickling;
-        member.source = sourceOf(i / size.perAddress);
+        member.kind = i < size_.trickling                                  ? Kind::Trickling
+                      : i < size_.trickling + size_.idle                   ? Kind::Idle
+                      : i < size_.trickling + size_.idle + size_.uploading ? Kind::Uploading
+                                                                           : Kind::Pipelining;
+        member.source = sourceOf(size_.firstSource, i / size_.perAddress);
     }
+    uploadHead_ =
+        "POST /zv/ajax/userback/autoSaveAction.ajax HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+        std::to_string(size_.uploaded) + "\r\n\r\n";
+    if (size_.pipelining > 0) pipeline_ = pipelineText();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -165,6 +202,7 @@ void Crowd::open(Member& member) {
     const auto spread = size_.betweenBytes * static_cast<int>(&member - members_.data()) / (size_.trickling + 1);
     member.nextByte = Clock::now() + spread % size_.betweenBytes;
     if (member.socket >= 0) fcntl(member.socket, F_SETFL, O_NONBLOCK);
+    sendMore(member);
     ++opened_;
 }
 
@@ -176,7 +214,12 @@ void Crowd::run() {
     std::vector<pollfd> watched;
     while (!isEnding_) {
         watched.clear();
-        for (const Member& member : members_) watched.push_back({.fd = member.socket, .events = POLLIN});
+        for (const Member& member : members_) {
+            const bool sends =
+                member.kind == Kind::Pipelining ||
+                (member.kind == Kind::Uploading && member.sent + 1 < uploadHead_.size() + size_.uploaded);
+            watched.push_back({.fd = member.socket, .events = static_cast<short>(POLLIN | (sends ? POLLOUT : 0))});
+        }
         poll(watched.data(), watched.size(), static_cast<int>(Tick.count()));
         const Clock::time_point now = Clock::now();
         for (std::size_t i = 0; i < members_.size() && !isEnding_; ++i) {
@@ -185,6 +228,7 @@ void Crowd::run() {
             const bool isOpen = member.socket >= 0 && (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)) ||
                                                        drain(member.socket, &received));
             if (!received.empty()) ++replies_;
+            if (member.kind == Kind::Pipelining) pipelinedReplies_ += received.size();
             if (!isOpen) {
                 if (member.socket >= 0) {
                     close(member.socket);
@@ -193,11 +237,36 @@ void Crowd::run() {
                 open(member);
                 continue;
             }
-            if (!member.isTrickling || now < member.nextByte) continue;
+            if (watched[i].revents & POLLOUT) sendMore(member);
+            if (member.kind != Kind::Trickling || now < member.nextByte) continue;
             const char byte = member.sent < SlowHead.size() ? SlowHead[member.sent] : 'x';
             if (send(member.socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) ++member.sent;
             member.nextByte += size_.betweenBytes;
         }
+    }
+}
+
+/// As much as the connection takes now, for those that send more than a byte at a time.
+void Crowd::sendMore(Member& member) {
+    constexpr std::size_t Most = 256 << 10;
+    static const std::string Zeros(Most, 'A');
+    if (member.socket < 0) return;
+    while (member.kind == Kind::Uploading) {
+        const std::size_t total = uploadHead_.size() + size_.uploaded - 1;
+        if (member.sent >= total) return;
+        const bool isHead = member.sent < uploadHead_.size();
+        const char* bytes = isHead ? uploadHead_.data() + member.sent : Zeros.data();
+        const std::size_t size = isHead ? uploadHead_.size() - member.sent : std::min(Most, total - member.sent);
+        const ssize_t sent = send(member.socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent <= 0) return;
+        member.sent += static_cast<std::size_t>(sent);
+    }
+    while (member.kind == Kind::Pipelining) {
+        const std::size_t at = member.sent % pipeline_.size();
+        const ssize_t sent =
+            send(member.socket, pipeline_.data() + at, pipeline_.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent <= 0) return;
+        member.sent += static_cast<std::size_t>(sent);
     }
 }
 

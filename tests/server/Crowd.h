@@ -15,10 +15,17 @@ struct CrowdSize {
     int trickling = 0;
     /// Send nothing.
     int idle = 0;
+    /// Send the head of a request with a body of `uploaded` bytes, and all of the body as fast as the server takes it
+    /// but its last byte.
+    int uploading = 0;
+    /// Send the players' usual requests one after another without waiting for the replies, which they read.
+    int pipelining = 0;
     std::chrono::milliseconds betweenBytes{2'000};
-    /// The connections of one loopback address. Each group gets its own, from 127.1.0.1 on, so that all of them can
-    /// be held within the server's share for each address.
+    std::size_t uploaded = 4'000'000;
+    /// The connections of one loopback address. Each group gets its own, from `firstSource` on, so that all of them
+    /// can be held within the server's share for each address.
     int perAddress = 16;
+    std::string firstSource = "127.1.0.1";
 };
 
 /// Opens its connections to 127.0.0.1 at once, from a thread of its own, and opens anew each one that the server
@@ -34,13 +41,16 @@ public:
     bool awaitOpen(std::chrono::milliseconds time = std::chrono::seconds(10)) const;
     /// How many the server has closed so far.
     int closedByServer() const { return closed_; }
-    /// How many replies came: none, when no request is ever finished.
+    /// How many times replies came: none, when no request is ever finished.
     int replies() const { return replies_; }
+    /// The bytes of replies to the pipelining connections.
+    std::size_t pipelinedReplies() const { return pipelinedReplies_; }
 
 private:
+    enum class Kind { Trickling, Idle, Uploading, Pipelining };
     struct Member {
         int socket = -1;
-        bool isTrickling = false;
+        Kind kind = Kind::Idle;
         std::string source;
         std::size_t sent = 0;
         std::chrono::steady_clock::time_point nextByte;
@@ -48,6 +58,7 @@ private:
 
     void open(Member& member);
     void run();
+    void sendMore(Member& member);
 
     int port_;
     CrowdSize size_;
@@ -55,6 +66,9 @@ private:
     std::atomic<int> opened_ = 0;
     std::atomic<int> closed_ = 0;
     std::atomic<int> replies_ = 0;
+    std::atomic<std::size_t> pipelinedReplies_ = 0;
+    std::string uploadHead_;
+    std::string pipeline_;
     std::atomic<bool> isEnding_ = false;
     std::thread thread_;
 };
@@ -67,6 +81,7 @@ struct PlayFigures {
     /// Of the answered requests, in seconds.
     double medianTime = 0;
     double slowestPercentTime = 0;
+    double slowestTime = 0;
 
     double rate() const { return seconds > 0 ? (requests - unanswered) / seconds : 0; }
 };

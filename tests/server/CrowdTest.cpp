@@ -3,11 +3,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/GameServer.h"
 #include "server/core/HttpServer.h"
@@ -39,6 +43,28 @@ std::string replyOn(int socket) {
     return received;
 }
 
+/// Holds the servers' clocks for as long as it lives, so that a deadline passes when the test moves them on, and only
+/// then: nothing that the machine does meanwhile can make one pass early or late.
+class HeldClock {
+public:
+    HeldClock() { DeadlineClock::hold(); }
+    ~HeldClock() { DeadlineClock::release(); }
+    HeldClock(const HeldClock&) = delete;
+    HeldClock& operator=(const HeldClock&) = delete;
+
+    /// Lets the network threads see the time, and what came, before the test looks.
+    static void advance(DeadlineClock::duration time) {
+        DeadlineClock::advance(time);
+        std::this_thread::sleep_for(30ms);
+    }
+};
+
+/// Until so many connections wait for a request, their clocks running.
+void awaitIdle(const HttpServer& server, std::size_t count) {
+    for (int i = 0; i < 500 && server.idleConnections() != count; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server.idleConnections(), count);
+}
+
 /// A server with short clocks, which answers "ok" to anything but "/big".
 class Limits : public testing::Test {
 protected:
@@ -49,30 +75,34 @@ protected:
         return {.type = "text/plain", .body = request.target == "/big" ? std::string(BigReply, 'x') : "ok"};
     }
 
+    HeldClock clock_;
     HttpLimits limits_{.wholeRequest = 1'000ms, .idle = 400ms, .stalledReply = 500ms, .connectionsPerAddress = 4};
     HttpServer server_{"127.0.0.1", 0, ok, limits_};
 };
 
 TEST_F(Limits, ARequestMustBeWholeInTimeThoughEachByteComesSoon) {
     const int socket = connectFrom("127.1.0.1", server_.port());
-    const Clock::time_point start = Clock::now();
-    bool isClosed = false;
-    for (const char byte : std::string(Get).substr(0, 20)) {
+    awaitIdle(server_, 1);
+    sendText(socket, "G");
+    awaitIdle(server_, 0);
+    // A byte every 150 ms, well within the idle time: a clock that each byte restarted would never close it.
+    for (const char byte : std::string(Get).substr(1, 6)) {
+        HeldClock::advance(150ms);
         sendText(socket, std::string(1, byte));
-        if ((isClosed = closesWithin(socket, 150ms))) break;
+        ASSERT_FALSE(closesWithin(socket, 0ms));
     }
-    EXPECT_TRUE(isClosed || closesWithin(socket, 1s));
-    EXPECT_GT(secondsSince(start), 0.9);
-    EXPECT_LT(secondsSince(start), 2.0) << "a clock that each byte restarts";
+    HeldClock::advance(100ms);
+    EXPECT_TRUE(closesWithin(socket, 2s));
     close(socket);
 }
 
 TEST_F(Limits, AnIdleConnectionIsClosedBeforeItsFirstRequestAndAfterItsLast) {
     const int silent = connectFrom("127.1.0.1", server_.port());
-    const Clock::time_point start = Clock::now();
-    EXPECT_TRUE(closesWithin(silent, 2s));
-    EXPECT_GT(secondsSince(start), 0.35);
-    EXPECT_LT(secondsSince(start), 0.9) << "left for the whole request's time";
+    awaitIdle(server_, 1);
+    HeldClock::advance(350ms);
+    EXPECT_FALSE(closesWithin(silent, 50ms));
+    HeldClock::advance(100ms);
+    EXPECT_TRUE(closesWithin(silent, 2s)) << "left for the whole request's time";
     close(silent);
 
     // Two requests in turn on one connection, the second with a body that waits to be asked for.
@@ -85,17 +115,30 @@ TEST_F(Limits, AnIdleConnectionIsClosedBeforeItsFirstRequestAndAfterItsLast) {
     EXPECT_EQ(received, "HTTP/1.1 100 Continue\r\n\r\n");
     sendText(kept, "a=1");
     EXPECT_NE(replyOn(kept).find("HTTP/1.1 200"), std::string::npos);
-    const Clock::time_point answered = Clock::now();
+    awaitIdle(server_, 1);
+    HeldClock::advance(350ms);
+    EXPECT_FALSE(closesWithin(kept, 50ms));
+    HeldClock::advance(100ms);
     EXPECT_TRUE(closesWithin(kept, 2s));
-    EXPECT_GT(secondsSince(answered), 0.35);
-    EXPECT_LT(secondsSince(answered), 0.9);
     close(kept);
+}
+
+TEST_F(Limits, ARequestOfHttp10IsAnsweredInHttp10) {
+    const int socket = connectFrom("127.1.0.1", server_.port());
+    sendText(socket, "GET / HTTP/1.0\r\n\r\n");
+    std::string received;
+    EXPECT_TRUE(closesWithin(socket, 2s, &received));
+    EXPECT_TRUE(received.starts_with("HTTP/1.0 200")) << received;
+    EXPECT_NE(received.find("\r\n\r\nok"), std::string::npos);
+    close(socket);
 }
 
 TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
     const int socket = connectFrom("127.1.0.1", server_.port());
     sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
-    std::this_thread::sleep_for(1500ms);
+    // Until the buffers between them are full.
+    std::this_thread::sleep_for(300ms);
+    HeldClock::advance(600ms);
     std::string received;
     EXPECT_TRUE(closesWithin(socket, 5s, &received));
     EXPECT_LT(received.size(), BigReply);
@@ -119,27 +162,203 @@ TEST_F(Limits, AReplyThatEndsTheConnectionArrivesWholeThoughTheClientSendsMore) 
     close(socket);
 }
 
-TEST_F(Limits, EachAddressHasItsShareOfConnections) {
-    std::vector<int> held;
-    for (int i = 0; i < 4; ++i) held.push_back(connectFrom("127.1.0.1", server_.port()));
-    const int extra = connectFrom("127.1.0.1", server_.port());
-    EXPECT_TRUE(closesWithin(extra, 200ms));
-    close(extra);
+TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
+    // Four idle ones, the first the longest.
+    std::vector<int> idle;
+    for (int i = 0; i < 4; ++i) {
+        idle.push_back(connectFrom("127.1.0.1", server_.port()));
+        awaitIdle(server_, idle.size());
+    }
+    const int honest = connectFrom("127.1.0.1", server_.port());
+    sendText(honest, Get);
+    EXPECT_NE(replyOn(honest).find("\r\n\r\nok"), std::string::npos);
+    close(honest);
+    EXPECT_TRUE(closesWithin(idle[0], 1s)) << "the longest idle one made room";
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(closesWithin(idle[i], 0ms)) << i;
+    awaitIdle(server_, 3);
 
+    // Once all of them are busy with a request, a new one is closed as it comes, and another address is served.
+    const int busy = connectFrom("127.1.0.1", server_.port());
+    awaitIdle(server_, 4);
+    for (int i = 1; i < 4; ++i) sendText(idle[i], "GET / HT");
+    sendText(busy, "GET / HT");
+    awaitIdle(server_, 0);
+    idle[0] = connectFrom("127.1.0.1", server_.port());
+    EXPECT_TRUE(closesWithin(idle[0], 1s));
     const int other = connectFrom("127.1.0.2", server_.port());
     sendText(other, Get);
     EXPECT_NE(replyOn(other).find("\r\n\r\nok"), std::string::npos);
     close(other);
+    for (const int socket : idle) close(socket);
+    close(busy);
+}
 
-    // A share given back is there to take again.
-    close(held.back());
-    held.pop_back();
+/// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
+/// the order in which it serves.
+class SlowHandler : public testing::Test {
+protected:
+    SlowHandler() { raiseOpenFileLimit(); }
+    ~SlowHandler() override { letGo(); }
+
+    HttpReply serve(const HttpRequest& request) {
+        if (request.target == "/wait") {
+            std::unique_lock lock(mutex_);
+            isWaiting_ = true;
+            wake_.notify_all();
+            wake_.wait_for(lock, 10s, [this] { return isLetGo_; });
+        } else {
+            std::this_thread::sleep_for(2ms);
+        }
+        const std::lock_guard lock(mutex_);
+        served_.push_back(request.target);
+        return {.type = "text/plain", .body = "ok"};
+    }
+
+    bool awaitWaiting() {
+        std::unique_lock lock(mutex_);
+        return wake_.wait_for(lock, 5s, [this] { return isWaiting_; });
+    }
+
+    void letGo() {
+        const std::lock_guard lock(mutex_);
+        isLetGo_ = true;
+        wake_.notify_all();
+    }
+
+    std::vector<std::string> served() {
+        const std::lock_guard lock(mutex_);
+        return served_;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool isWaiting_ = false;
+    bool isLetGo_ = false;
+    std::vector<std::string> served_;
+    HeldClock clock_;
+    HttpServer server_{"127.0.0.1",
+                       0,
+                       [this](const HttpRequest& request) { return serve(request); },
+                       {.wholeRequest = 1'000ms, .idle = 400ms}};
+};
+
+TEST_F(SlowHandler, TheNetworkGoesOnWhileAHandlerWaits) {
+    // More waiting requests than there are network threads.
+    std::vector<int> waiting;
+    for (int i = 0; i < 8; ++i) {
+        waiting.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
+        sendText(waiting.back(), "GET /wait HTTP/1.1\r\nHost: a\r\n\r\n");
+    }
+    ASSERT_TRUE(awaitWaiting());
+
+    // New connections are taken and read: one that is no HTTP is refused, one that trickles and one that sends
+    // nothing are cut off on time.
+    const int garbage = connectFrom("127.1.1.1", server_.port());
+    sendText(garbage, "NOT HTTP\r\n\r\n");
+    std::string refusal;
+    EXPECT_TRUE(closesWithin(garbage, 2s, &refusal));
+    EXPECT_TRUE(refusal.starts_with("HTTP/1.1 400")) << refusal;
+    const int trickling = connectFrom("127.1.1.2", server_.port());
+    const int silent = connectFrom("127.1.1.3", server_.port());
+    awaitIdle(server_, 2);
+    sendText(trickling, "GET / HT");
+    awaitIdle(server_, 1);
+    HeldClock::advance(300ms);
+    sendText(trickling, "TP/1.1\r\n");
+    HeldClock::advance(300ms);
+    EXPECT_TRUE(closesWithin(silent, 2s));
+    EXPECT_FALSE(closesWithin(trickling, 0ms));
+    HeldClock::advance(500ms);
+    EXPECT_TRUE(closesWithin(trickling, 2s));
+
+    letGo();
+    for (const int socket : waiting) {
+        EXPECT_NE(replyOn(socket).find("\r\n\r\nok"), std::string::npos);
+        close(socket);
+    }
+    for (const int socket : {garbage, trickling, silent}) close(socket);
+}
+
+TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
+    letGo();
+    // Sixteen addresses, each sending far more requests than it waits for.
+    std::string ahead;
+    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<int> pipelining;
+    for (int i = 0; i < 16; ++i) {
+        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
+        sendText(pipelining.back(), ahead);
+    }
+    // Past the few requests of each that take their turns with the others.
+    std::this_thread::sleep_for(300ms);
+
+    // Each of these comes after the one of theirs under way, and a turn or two given them meanwhile; were the
+    // addresses' turns all alike, it would wait for sixteen.
+    for (int i = 0; i < 10; ++i) {
+        const std::size_t before = served().size();
+        const int honest = connectFrom("127.1.1.1", server_.port());
+        const std::string target = "/honest" + std::to_string(i);
+        sendText(honest, "GET " + target + " HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_NE(replyOn(honest).find("\r\n\r\nok"), std::string::npos);
+        const std::vector<std::string> order = served();
+        const auto at = std::find(order.begin() + static_cast<std::ptrdiff_t>(before), order.end(), target);
+        ASSERT_NE(at, order.end());
+        EXPECT_LE(at - order.begin() - static_cast<std::ptrdiff_t>(before), 5) << i;
+        close(honest);
+    }
+    for (const int socket : pipelining) close(socket);
+}
+
+/// A server whose budget holds one body of 600 kB, and not two.
+class Budget : public testing::Test {
+protected:
+    Budget() { raiseOpenFileLimit(); }
+
+    static constexpr std::size_t Size = 600'000;
+    static HttpReply sizeOf(const HttpRequest& request) {
+        return {.type = "text/plain", .body = "ok" + std::to_string(request.body.size())};
+    }
+    static std::string head() {
+        return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
+    }
+
+    HeldClock clock_;
+    HttpServer server_{"127.0.0.1", 0, sizeOf, {.wholeRequest = 1'000ms, .memory = 1'000'000}};
+};
+
+TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
+    const std::string body(Size, 'a');
+    const int first = connectFrom("127.1.0.1", server_.port());
+    sendText(first, head() + body.substr(0, Size - 1));
+    const int second = connectFrom("127.1.0.2", server_.port());
+    sendText(second, head());
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(server_.memoryHeld(), Size) << "the second body waits";
+
+    // The first ends, and the second takes its room.
+    sendText(first, "a");
+    EXPECT_NE(replyOn(first).find("\r\n\r\nok600000"), std::string::npos);
+    sendText(second, body);
+    EXPECT_NE(replyOn(second).find("\r\n\r\nok600000"), std::string::npos);
+
+    // One that is still waiting when its time is up is told that the server is busy.
+    const int holder = connectFrom("127.1.0.1", server_.port());
+    sendText(holder, head());
+    const int third = connectFrom("127.1.0.2", server_.port());
+    sendText(third, head() + "aaa");
     std::this_thread::sleep_for(50ms);
-    const int again = connectFrom("127.1.0.1", server_.port());
-    sendText(again, Get);
-    EXPECT_NE(replyOn(again).find("\r\n\r\nok"), std::string::npos);
-    close(again);
-    for (const int socket : held) close(socket);
+    HeldClock::advance(1'100ms);
+    std::string received;
+    EXPECT_TRUE(closesWithin(third, 2s, &received));
+    EXPECT_TRUE(received.starts_with("HTTP/1.1 503")) << received;
+    EXPECT_NE(received.find("\r\n\r\n503 Service Unavailable"), std::string::npos);
+    EXPECT_TRUE(closesWithin(holder, 2s));
+    close(first);
+    close(second);
+    close(third);
+    close(holder);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server_.memoryHeld(), 0U) << "all given back";
 }
 
 /// The real server, with accounts 1 to 100 that have played.

@@ -1,6 +1,7 @@
 #include "tests/server/ServerProcess.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -18,13 +20,18 @@
 
 namespace server::test {
 
-ServerProcess::ServerProcess(const std::filesystem::path& program, const std::filesystem::path& dataDir) {
+ServerProcess::ServerProcess(const std::filesystem::path& program, const std::filesystem::path& dataDir,
+                             std::size_t addressSpace) {
     setenv("TENZARI_SIGN_SALT", Salt, 1);
     std::array<int, 2> output{};
     if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
     process_ = fork();
     if (process_ == 0) {
         dup2(output[1], STDOUT_FILENO);
+        if (addressSpace > 0) {
+            const rlimit limit{addressSpace, addressSpace};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         execl(program.c_str(), "tenzari-server", "--data-dir", dataDir.c_str(), "--port", "0", nullptr);
         _exit(127);
     }
@@ -34,6 +41,23 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, const std::fi
     std::fclose(lines);
     unsetenv("TENZARI_SIGN_SALT");
     if (!isListening) throw std::runtime_error(program.string() + " did not start");
+}
+
+std::size_t ServerProcess::residentBytes() const {
+    std::ifstream status("/proc/" + std::to_string(process_) + "/status");
+    std::string line;
+    while (process_ > 0 && std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) << 10;
+    }
+    return 0;
+}
+
+bool ServerProcess::isRunning(int* status) {
+    int ended = 0;
+    if (process_ <= 0 || waitpid(process_, &ended, WNOHANG) == 0) return process_ > 0;
+    process_ = 0;
+    if (status) *status = ended;
+    return false;
 }
 
 int ServerProcess::stop(int signal) {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -12,13 +13,19 @@ namespace server::test {
 /// The program on a free loopback port, with the tests' salt.
 class ServerProcess {
 public:
-    /// Throws std::runtime_error when it does not say where it listens.
-    ServerProcess(const std::filesystem::path& program, const std::filesystem::path& dataDir);
+    /// Throws std::runtime_error when it does not say where it listens. A limit of its address space in bytes, when
+    /// given, makes it fail rather than take the machine's memory.
+    ServerProcess(const std::filesystem::path& program, const std::filesystem::path& dataDir,
+                  std::size_t addressSpace = 0);
     ~ServerProcess() { stop(SIGKILL); }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return port_; }
+    /// Its resident memory now, in bytes; 0 once it has gone.
+    std::size_t residentBytes() const;
+    /// False once it has ended, and the status that it ended with.
+    bool isRunning(int* status = nullptr);
 
     /// Gives the wait status. A process that is still there after ten seconds is killed, and gives -1.
     int stop(int signal);

@@ -77,7 +77,9 @@ void keepGuidesAway() {
 
 }  // namespace
 
-GameDriver::GameDriver() {
+GameDriver::GameDriver() : GameDriver(std::filesystem::path()) {}
+
+GameDriver::GameDriver(const std::filesystem::path& dataDir) : home_(dataDir) {
     ::setenv("TZ", "Asia/Shanghai", 1);
     ::tzset();
     engine::seedRandom(1);
@@ -85,7 +87,12 @@ GameDriver::GameDriver() {
     engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
         (level == engine::LogLevel::ResourceFault ? faults_ : logLines_).push_back(line);
     });
-    server_ = std::make_unique<TestServer>(folder_.path() / "server", clock_);
+    if (home_.empty()) {
+        server_ = std::make_unique<TestServer>(folder_.path() / "server", clock_);
+    } else {
+        clock_ = std::time(nullptr);
+        server_ = std::make_unique<TestServer>(home_ / "server", clock_, "");
+    }
 }
 
 GameDriver::~GameDriver() {
@@ -100,7 +107,7 @@ void GameDriver::launch(std::string_view device) {
     quit();
     device_ = device;
     host_ = std::make_unique<desktop::Host>(
-        desktop::Installation{BuildDir / "release", dataDir(), server_->url(), TestServer::Salt});
+        desktop::Installation{BuildDir / "release", dataDir(), server_->url(), server_->salt()});
     Director::get().audio().setListener([this](std::string_view file) { sounds_.emplace_back(file); });
     if (!host_->getApplication().launch()) throw std::runtime_error("the game did not launch");
     if (skipsTutorial_) keepGuidesAway();

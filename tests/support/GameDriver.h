@@ -28,11 +28,16 @@ public:
     static constexpr std::int64_t StartTime = 1'804'564'800;
 
     GameDriver();
+    /// Plays in a data folder of the desktop game's own instead, which it keeps: `./play --data-dir` goes on from there
+    /// with the same account, since the server keeps its database and salt in that folder too. The calendar starts
+    /// from the machine's clock.
+    explicit GameDriver(const std::filesystem::path& dataDir);
     ~GameDriver();
 
     // Starting and stopping.
 
-    /// Starts the program on a device (a data folder of that name) without running a frame. Quits it first if need be.
+    /// Starts the program on a device (a data folder of that name, unless the driver plays in a folder of its own)
+    /// without running a frame. Quits it first if need be.
     void launch(std::string_view device = "phone");
     /// Launches, and waits until the login screen has heard whatever the server has to say.
     void launchToLogin(std::string_view device = "phone");
@@ -46,7 +51,7 @@ public:
     void useTable(std::string_view name, std::string_view rows);
 
     TestServer& server() { return *server_; }
-    std::filesystem::path dataDir() const { return folder_.path() / device_; }
+    std::filesystem::path dataDir() const { return home_.empty() ? folder_.path() / device_ : home_; }
 
     // Time.
 
@@ -124,6 +129,7 @@ private:
     void drawUnseen();
 
     TemporaryFolder folder_;
+    std::filesystem::path home_;
     std::atomic<std::int64_t> clock_ = StartTime;
     int framesIntoSecond_ = 0;
     std::vector<std::string> logLines_;

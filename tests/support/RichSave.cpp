@@ -1,14 +1,18 @@
 #include "tests/support/RichSave.h"
 
+#include "data/Account.h"
 #include "data/Equip2Tool.h"
 #include "data/LineUp.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "data/UserData.h"
 #include "framework/SaveBatch.h"
+#include "heroes/Outfit.h"
 #include "items/Daoju_Equip.h"
 #include "items/Daoju_Role.h"
 #include "items/Inventory.h"
+#include "modes/Campaign.h"
+#include "tests/support/GameDriver.h"
 
 namespace {
 
@@ -36,16 +40,38 @@ void grantItems() {
     for (const char* material : {item::SoulBeads, item::StarStone, item::RefiningStone}) setDaojuByName(material, 5000);
 }
 
-/// All but its very last stage.
+/// All but its very last stage, with three, two or one stars.
 void clearCampaign() {
-    constexpr int Chapters = 6;
-    constexpr int Stages = 8;
-    stage::StageCount.set(Stages);
-    for (int number = 0; number < Chapters * Stages - 1; ++number) {
-        stage::ChapterIndex.set(number / Stages);
-        stage::Index.set(number % Stages);
-        stage::recordVictory(3 - number % 5 / 2);
+    const std::vector<campaign::Chapter>& chapters = campaign::chapters();
+    int number = 0;
+    for (int chapter = 0; chapter < std::ssize(chapters); ++chapter) {
+        const int stages = chapters[chapter].stageCount;
+        stage::ChapterIndex.set(chapter);
+        stage::StageCount.set(stages);
+        for (int index = 0; index < stages - (chapter + 1 == std::ssize(chapters)); ++index, ++number) {
+            stage::Index.set(index);
+            stage::recordVictory(3 - number % 5 / 2);
+        }
     }
+}
+
+void dressLineUp() {
+    for (int position = 0; position < LineUpSize; ++position) {
+        if (Role2* hero = RoleTool::getInstance()->getRoleByID(teamMemberKey(teammode::Campaign, position).get())) {
+            putOnBestPieces(*hero);
+        }
+    }
+}
+
+/// As a player does: on the profile screen, which asks the server.
+void chooseName(GameDriver& game, std::string_view name) {
+    game.tap("Button_67");
+    game.tap("Image_12/Button_2");
+    game.tap("Head3/Button_54");
+    game.type("TextField_1", name);
+    game.tap("Button_2_1");
+    game.waitForText("取名成功");
+    game.tapText("确定");
 }
 
 }  // namespace
@@ -61,4 +87,14 @@ void makePlayerRich() {
     UserData::getInstance()->judeLevel();
     grantHeroes();
     clearCampaign();
+}
+
+void writeRichSave(const std::filesystem::path& dataDir, std::string_view name) {
+    GameDriver game(dataDir);
+    game.enterGame();
+    makePlayerRich();
+    dressLineUp();
+    chooseName(game, name);
+    game.open(scene::MainCity);
+    if (UserName.get() != name) throw std::runtime_error("the server did not take the name " + std::string(name));
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-TestServer::TestServer(std::filesystem::path dataDir, const std::atomic<std::int64_t>& clock)
-    : dataDir_(std::move(dataDir)), clock_(clock) {
+TestServer::TestServer(std::filesystem::path dataDir, const std::atomic<std::int64_t>& clock, std::string salt)
+    : dataDir_(std::move(dataDir)),
+      salt_(salt.empty() ? server::loadSignSalt(dataDir_) : std::move(salt)),
+      clock_(clock) {
     start();
 }
 
@@ -11,7 +13,7 @@ void TestServer::start() {
     server_ = std::make_unique<server::GameServer>(
         server::Options{.dataDir = dataDir_,
                         .port = port_,
-                        .signSalt = Salt,
+                        .signSalt = salt_,
                         .clock = [this] { return clock_.load(); },
                         .seed = 1,
                         .interceptor = [this](const server::Request& request) { return intercept(request); }});

@@ -12,9 +12,11 @@ class TestServer {
 public:
     static constexpr char Salt[] = "testsalt";
 
-    TestServer(std::filesystem::path dataDir, const std::atomic<std::int64_t>& clock);
+    /// An empty salt is the one that the desktop game keeps in that folder.
+    TestServer(std::filesystem::path dataDir, const std::atomic<std::int64_t>& clock, std::string salt = Salt);
 
     const std::string& url() const { return url_; }
+    const std::string& salt() const { return salt_; }
     /// Holds the folder "updates".
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -37,6 +39,7 @@ private:
     std::optional<server::Fault> intercept(const server::Request& request);
 
     std::filesystem::path dataDir_;
+    std::string salt_;
     const std::atomic<std::int64_t>& clock_;
     int port_ = 0;
     std::string url_;

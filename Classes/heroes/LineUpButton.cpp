@@ -1,4 +1,4 @@
-#include "data/LineUpButton.h"
+#include "heroes/LineUpButton.h"
 
 #include "data/LineUp.h"
 #include "framework/Clicks.h"

@@ -1,8 +1,5 @@
-// Draws the overviews of the built art into build/screens/, to be looked over after a change to a look or a sheet.
+#include "tools/ContactSheets.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,14 +7,12 @@
 #include "tools/puppets/Lineups.h"
 
 namespace assets {
-namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ContactSheets, ShowEveryHeroIconAndBackdrop) {
-    const fs::path screens = SCREENS_FOLDER;
+std::vector<fs::path> writeContactSheets(const fs::path& project, const fs::path& res, const fs::path& screens) {
     fs::create_directories(screens);
-    writePuppetLineups(PROJECT_FOLDER, {}, screens);
+    writePuppetLineups(project, {}, screens);
 
     struct Sheet {
         std::string name;
@@ -34,14 +29,13 @@ TEST(ContactSheets, ShowEveryHeroIconAndBackdrop) {
          {"backdrop/", "FuBen/0", "FuBen/1", "FuBen/2", "FuBen/3", "FuBen/4", "FuBen/5", "houshanback", "warning1"}},
     };
     for (const Sheet& sheet : sheets)
-        writeContactSheet(RES_FOLDER, sheet.prefixes, sheet.largest, screens / (sheet.name + ".png"));
+        writeContactSheet(res, sheet.prefixes, sheet.largest, screens / (sheet.name + ".png"));
 
-    for (const char* name : {"heroes", "heroes-lacquer", "heroes-striking", "icons", "emblems", "portraits",
-                             "skill-banners", "backdrops"}) {
-        const fs::path file = screens / (std::string(name) + ".png");
-        EXPECT_TRUE(fs::exists(file) && fs::file_size(file) > 10000) << file;
-    }
+    std::vector<fs::path> written;
+    for (const char* name : {"heroes", "heroes-lacquer", "heroes-striking"})
+        written.push_back(screens / (std::string(name) + ".png"));
+    for (const Sheet& sheet : sheets) written.push_back(screens / (sheet.name + ".png"));
+    return written;
 }
 
-}  // namespace
 }  // namespace assets
