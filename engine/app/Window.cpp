@@ -62,10 +62,15 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-Placement::State stateOf(Uint32 flags) {
-    if (flags & SDL_WINDOW_FULLSCREEN) return Placement::State::FullScreen;
-    if (flags & SDL_WINDOW_MAXIMIZED) return Placement::State::Maximised;
-    return Placement::State::Normal;
+/// SDL does not hear of the full screen that a window manager gives, so a window that covers its whole display counts
+/// as full screen.
+Placement::State stateOf(SDL_Window& window, Size size) {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(&window), &screen) == 0 && screen.w > 0 &&
+        size.width >= static_cast<float>(screen.w) && size.height >= static_cast<float>(screen.h)) {
+        return Placement::State::FullScreen;
+    }
+    return SDL_GetWindowFlags(&window) & SDL_WINDOW_MAXIMIZED ? Placement::State::Maximised : Placement::State::Normal;
 }
 
 /// A remembered size that the screen has no room for now takes the largest of its shape that fits.
@@ -104,6 +109,7 @@ struct Window::State {
     Canvas canvas;
     bool minimized = false;
     int wholeFramesToCome = WholeFramesAfterChange;
+    Size shownSize;  ///< Of the window, in pixels, when it was last shown.
     Framing framing;
     std::string surroundPicture;
     Surround surround;
@@ -146,7 +152,7 @@ Window::Window(const ViewAttributes& attributes, Kind kind, Framing framing, con
     if (!open(SDL_WINDOW_OPENGL) && !open(0)) failTo("open a window");
     state_->watch.emplace(*state_->window);
     SDL_SetWindowMinimumSize(state_->window.get(), static_cast<int>(least.width), static_cast<int>(least.height));
-    state_->placement = state_->seen = {opening, stateOf(stateFlags)};
+    state_->placement = state_->seen = {opening, placement ? placement->state : Placement::State::Normal};
     state_->seenSince = Clock::now();
     if (framing == Framing::KeepShape) state_->shapeKeeper.emplace(*state_->window, opening);
     state_->target.reset(SDL_CreateRenderer(state_->window.get(), -1, 0));
@@ -200,6 +206,10 @@ void Window::present() {
         state_->renderer->invalidate();
         state_->pacer.drawNext();
     }
+    // The window system gives the back buffer a new size of the window only after a swap: a frame drawn before it
+    // would be cut to the old size. The swap shows what the screen shows already, the last frame where it stood.
+    const Size pixels = state_->renderer->getPixelSize();
+    if (std::exchange(state_->shownSize, pixels) != pixels) SDL_RenderPresent(state_->target.get());
     if (!drawFrame() && !whole) return;
     showFrame();
     state_->renderer->present();
@@ -235,7 +245,7 @@ void Window::followPlacement() {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(state_->window.get(), &width, &height);
-    const Placement now{{width, height}, stateOf(flags)};
+    const Placement now{{width, height}, stateOf(*state_->window, {width, height})};
     const Clock::time_point time = Clock::now();
     if (now != state_->seen) {
         state_->seen = now;
