@@ -226,6 +226,7 @@ void Window::quit() {
 
 void Window::setDrawsWhole(bool drawsWhole) {
     state_->renderer->setRedrawsAll(drawsWhole);
+    state_->renderer->setKeepsFrameInWindow(!drawsWhole);
     drawWholeSoon();
 }
 

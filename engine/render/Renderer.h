@@ -42,12 +42,10 @@ public:
     void deviceWasReset();
     /// Draws the last frame again whole, with the same copies of its textures: what the kept frame must hold.
     void redrawWhole();
-    /// Draws every frame whole and swaps it whole, never keeping it in the window: to compare with, and the way round a
-    /// driver that shows parts of frames wrongly.
-    void setRedrawsAll(bool redrawsAll) {
-        redrawsAll_ = redrawsAll;
-        presenter_.setKeepsInWindow(!redrawsAll);
-    }
+    /// Draws every frame whole, to compare with.
+    void setRedrawsAll(bool redrawsAll) { redrawsAll_ = redrawsAll; }
+    /// Whether the frame may be kept in the window's back buffer, where the window can show its parts (by default).
+    void setKeepsFrameInWindow(bool keepsInWindow) { presenter_.setKeepsInWindow(keepsInWindow); }
     const FrameStats& getStats() const { return painter_.getStats(); }
 
     /// The kept frame.
