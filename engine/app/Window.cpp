@@ -200,16 +200,25 @@ void Window::run(Application& application) {
 }
 
 void Window::present() {
+    // The window system gives the back buffer a new size of the window only after a swap: a frame drawn before it
+    // would be cut to the old size. The swap shows what the screen shows already, the last frame where it stood; then
+    // a frame kept in a texture is shown at once scaled to the new size, before the next frame is drawn whole.
+    const Size pixels = state_->renderer->getPixelSize();
+    const Size before = std::exchange(state_->shownSize, pixels);
+    if (before != pixels) {
+        SDL_RenderPresent(state_->target.get());
+        if (before != Size{} && !state_->renderer->keepsFrameInWindow()) {
+            showFrame();
+            state_->renderer->present();
+            return;
+        }
+    }
     const bool whole = state_->wholeFramesToCome > 0;
     if (whole) {
         --state_->wholeFramesToCome;
         state_->renderer->invalidate();
         state_->pacer.drawNext();
     }
-    // The window system gives the back buffer a new size of the window only after a swap: a frame drawn before it
-    // would be cut to the old size. The swap shows what the screen shows already, the last frame where it stood.
-    const Size pixels = state_->renderer->getPixelSize();
-    if (std::exchange(state_->shownSize, pixels) != pixels) SDL_RenderPresent(state_->target.get());
     if (!drawFrame() && !whole) return;
     showFrame();
     state_->renderer->present();
