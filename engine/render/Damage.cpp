@@ -1,55 +1,126 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace engine {
 namespace {
 
-/// Past this many quads added or removed in the middle, quads are paired by place rather than searched for.
-constexpr int MostEdits = 48;
+/// Pairs of quads that the searches of a match may still compare.
+struct Budget {
+    std::size_t left;
+    const std::function<bool(std::size_t, std::size_t)>& same;
 
-/// The shortest way from one list to the other by adding and removing (E. Myers' greedy search), marking the quads
-/// that it keeps. False when it takes more than `MostEdits` steps.
-bool matchShortest(std::size_t start, std::size_t before, std::size_t after,
-                   const std::function<bool(std::size_t, std::size_t)>& same, QuadMatch& match) {
-    const int n = static_cast<int>(before - start);
-    const int m = static_cast<int>(after - start);
-    const int most = std::min(n + m, MostEdits);
-    const int offset = most + 1;
-    std::vector<int> ends(2 * static_cast<std::size_t>(most) + 3, 0);
-    std::vector<std::vector<int>> history;
-    for (int edits = 0; edits <= most; ++edits) {
-        history.push_back(ends);
-        for (int diagonal = -edits; diagonal <= edits; diagonal += 2) {
-            const auto at = [&](int k) -> int& { return ends[static_cast<std::size_t>(k + offset)]; };
-            int x = diagonal == -edits || (diagonal != edits && at(diagonal - 1) < at(diagonal + 1))
-                        ? at(diagonal + 1)
-                        : at(diagonal - 1) + 1;
-            int y = x - diagonal;
-            while (x < n && y < m && same(start + x, start + y)) ++x, ++y;
-            at(diagonal) = x;
-            if (x < n || y < m) continue;
-            // Walk back through the steps, keeping the runs of alike quads between them.
-            for (int step = edits; step >= 0; --step) {
-                const std::vector<int>& previous = history[static_cast<std::size_t>(step)];
-                const auto was = [&](int k) { return previous[static_cast<std::size_t>(k + offset)]; };
-                const int k = x - y;
-                const bool down = step > 0 && (k == -step || (k != step && was(k - 1) < was(k + 1)));
-                const int fromK = step == 0 ? 0 : down ? k + 1 : k - 1;
-                const int fromX = step == 0 ? 0 : was(fromK);
-                const int runStart = step == 0 ? 0 : down ? fromX : fromX + 1;
-                for (; x > runStart && x - k > 0; --x, --y) {
-                    match.keptBefore[start + x - 1] = true;
-                    match.keptAfter[start + y - 1] = true;
-                }
-                x = fromX;
-                y = fromX - fromK;
-            }
-            return true;
-        }
+    bool alike(std::size_t i, std::size_t j) {
+        if (left == 0) return false;
+        --left;
+        return same(i, j);
     }
-    return false;
+};
+
+/// Where a search has got to: how far into each list.
+struct Reach {
+    std::size_t before;
+    std::size_t after;
+    bool done;
+};
+
+/// Searches for the fewest quads added and removed between the lists from `from` to their ends (E. Myers' greedy
+/// search), for at most `QuadMatch::EditsPerSearch` of them, and marks the quads kept up to where it got: the end of
+/// both lists, or, where it gave up, the last pair of alike quads on the way that got furthest along them.
+Reach searchShortest(Reach from, std::size_t endBefore, std::size_t endAfter, Budget& budget, QuadMatch& match) {
+    const int n = static_cast<int>(endBefore - from.before);
+    const int m = static_cast<int>(endAfter - from.after);
+    const int most = std::min(n + m, QuadMatch::EditsPerSearch);
+    const int offset = most + 1;
+    const auto width = 2 * static_cast<std::size_t>(most) + 3;
+    // The ends reached on each diagonal after each number of edits, a row for each, to walk back through.
+    std::vector<int> history((static_cast<std::size_t>(most) + 1) * width);
+    const auto row = [&](int edits) { return history.data() + static_cast<std::size_t>(edits) * width + offset; };
+    int edits = 0;
+    int diagonal = 0;
+    bool done = false;
+    int whole = -1;  // The last round of edits that the budget let run whole.
+    for (; edits <= most && budget.left > 0; ++edits) {
+        int* const ends = row(edits);
+        const int* const was = edits > 0 ? row(edits - 1) : nullptr;
+        for (diagonal = -edits; diagonal <= edits; diagonal += 2) {
+            int x = 0;
+            if (was) {
+                x = diagonal == -edits || (diagonal != edits && was[diagonal - 1] < was[diagonal + 1])
+                        ? was[diagonal + 1]
+                        : was[diagonal - 1] + 1;
+            }
+            int y = x - diagonal;
+            while (x < n && y < m && budget.alike(from.before + x, from.after + y)) ++x, ++y;
+            ends[diagonal] = x;
+            if (x >= n && y >= m) {
+                done = true;
+                break;
+            }
+        }
+        if (done) break;
+        if (budget.left > 0) whole = edits;
+    }
+    if (!done) {
+        // The furthest point that the last whole round reached within both lists; of those as far, the one nearest
+        // the diagonal on which the lists end, which adds as many quads as the list grows by, or removes as many.
+        if (whole < 0) return {from.before, from.after, false};
+        edits = whole;
+        int furthest = -1;
+        for (int k = -edits; k <= edits; k += 2) {
+            const int x = row(edits)[k];
+            const int y = x - k;
+            if (x > n || y < 0 || y > m || x + y < furthest) continue;
+            if (x + y > furthest || std::abs(k - (n - m)) < std::abs(diagonal - (n - m))) diagonal = k;
+            furthest = x + y;
+        }
+        if (furthest < 0) return {from.before, from.after, false};
+    }
+    // Walks back through the edits, keeping the runs of alike quads between them. A search that gave up ends where
+    // its last run does, so that the next one starts from a pair of alike quads rather than from a guess among edits
+    // that go equally far.
+    int x = row(edits)[diagonal];
+    int k = diagonal;
+    Reach reach{from.before + static_cast<std::size_t>(x), from.after + static_cast<std::size_t>(x - k), done};
+    bool runFound = done;
+    for (int step = edits; step >= 0; --step) {
+        int fromX = 0;
+        int fromK = 0;
+        int runStart = 0;
+        if (step > 0) {
+            const int* const was = row(step - 1);
+            const bool down = k == -step || (k != step && was[k - 1] < was[k + 1]);
+            fromK = down ? k + 1 : k - 1;
+            fromX = was[fromK];
+            runStart = down ? fromX : fromX + 1;
+        }
+        if (!runFound && x > runStart && x - k > 0) {
+            runFound = true;
+            reach = {from.before + static_cast<std::size_t>(x), from.after + static_cast<std::size_t>(x - k), false};
+        }
+        for (; x > runStart && x - k > 0; --x) {
+            match.keptBefore[from.before + static_cast<std::size_t>(x) - 1] = true;
+            match.keptAfter[from.after + static_cast<std::size_t>(x - k) - 1] = true;
+        }
+        x = fromX;
+        k = fromK;
+    }
+    return reach;
+}
+
+/// Searches from `from` to the ends, each search going on from where the last gave up, until one gets there. Where one
+/// finds no way on, or the budget is spent, the quads left are paired by place.
+void searchOn(Reach from, std::size_t endBefore, std::size_t endAfter, Budget& budget, QuadMatch& match) {
+    while (from.before < endBefore && from.after < endAfter) {
+        const Reach next = searchShortest(from, endBefore, endAfter, budget, match);
+        if (next.done) return;
+        if (next.before + next.after == from.before + from.after) break;
+        from = next;
+    }
+    for (; from.before < endBefore && from.after < endAfter; ++from.before, ++from.after)
+        match.keptBefore[from.before] = match.keptAfter[from.after] = budget.same(from.before, from.after);
 }
 
 }  // namespace
@@ -168,12 +239,21 @@ QuadMatch matchQuads(std::size_t before, std::size_t after, const std::function<
     std::fill(match.keptAfter.begin(), match.keptAfter.begin() + static_cast<std::ptrdiff_t>(start), true);
     std::fill(match.keptBefore.begin() + static_cast<std::ptrdiff_t>(endBefore), match.keptBefore.end(), true);
     std::fill(match.keptAfter.begin() + static_cast<std::ptrdiff_t>(endAfter), match.keptAfter.end(), true);
-    // Quads that move in place (a swaying figure) keep the list's length; added and removed ones change it.
-    if (endBefore - start == endAfter - start) {
-        for (std::size_t i = start; i < endBefore; ++i) match.keptBefore[i] = match.keptAfter[i] = same(i, i);
-        return match;
+    if (start == endBefore || start == endAfter) return match;  // Only added, or only removed.
+    Budget budget{QuadMatch::ComparisonsPerQuad * (endBefore - start + endAfter - start), same};
+    const Reach first = searchShortest({start, start, false}, endBefore, endAfter, budget, match);
+    if (first.done) return match;
+    // Many changed: quads alike at the same distance from the end of both lists, those that stood still among others
+    // that moved in place, are kept, and the quads between them searched apart.
+    Reach gap = first;
+    const std::size_t tail = std::min(endBefore - first.before, endAfter - first.after);
+    for (std::size_t i = endBefore - tail, j = endAfter - tail; i < endBefore; ++i, ++j) {
+        if (!same(i, j)) continue;
+        searchOn(gap, i, j, budget, match);
+        match.keptBefore[i] = match.keptAfter[j] = true;
+        gap = {i + 1, j + 1, false};
     }
-    matchShortest(start, endBefore, endAfter, same, match);
+    searchOn(gap, endBefore, endAfter, budget, match);
     return match;
 }
 

@@ -56,6 +56,15 @@ private:
 /// Which quads of two frames, lists in drawing order, look alike and keep their order among themselves: those need not
 /// be drawn again where nothing else changed. The quads left out of `kept` are the ones that changed.
 struct QuadMatch {
+    /// A search for the fewest quads added and removed gives up once it has found no way within this many. Past the
+    /// first search, quads alike at the same distance from the end of both lists are kept (those that stood still
+    /// among others that moved in place), and the quads between them are searched apart. A search that gives up there
+    /// keeps the quads alike on the way that got furthest, up to its last pair of them, and the next goes on from it.
+    static constexpr int EditsPerSearch = 32;
+    /// The searches compare at most this many pairs for each quad of the two lists beyond their alike start and end;
+    /// once they have, the quads left are paired by place.
+    static constexpr std::size_t ComparisonsPerQuad = 64;
+
     std::vector<bool> keptBefore;
     std::vector<bool> keptAfter;
     /// How many quads at the start are alike in both.
@@ -63,7 +72,9 @@ struct QuadMatch {
 };
 
 /// `same(i, j)` tells whether quad i of the frame before looks like quad j of this one. The match found is a common
-/// subsequence: the longest one where few quads were added or removed, and otherwise one that pairs quads by place.
+/// subsequence of the two lists: the longest one where at most `QuadMatch::EditsPerSearch` quads were added or removed
+/// between their alike start and end, and otherwise one found as `QuadMatch` tells, at a cost bounded by the lists'
+/// length.
 QuadMatch matchQuads(std::size_t before, std::size_t after, const std::function<bool(std::size_t, std::size_t)>& same);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -33,11 +34,11 @@ TEST(QuadMatchTest, KeepsWhatLooksAlikeAndStaysInOrder) {
         {"abcdef", "abXdef", "ab.def", "ab.def"},      // one moved in place
         {"abcdef", "abcXYdef", "abcdef", "abc..def"},  // a popup added
         {"abcXYdef", "abcdef", "abc..def", "abcdef"},  // and closed
-        {"abcdef", "acbdef", "a..def", "a..def"},      // two swapped their order, paired by place
+        {"abcdef", "acbdef", "a.cdef", "ac.def"},      // two swapped their order: one is drawn again
         {"abcdef", "acbdeXf", "a.cdef", "ac.de.f"},    // and a quad more: one of the two is drawn again
         {"abcdef", "", "......", ""},
         {"", "abc", "", "..."},
-        {"abcabc", "cbacba", ".b..b.", ".b..b."},
+        {"abcabc", "cbacba", "..c.bc", "cb.c.."},  // one of the longest
     };
     for (const Case& test : cases) {
         const QuadMatch found = match(test.before, test.after);
@@ -46,7 +47,8 @@ TEST(QuadMatchTest, KeepsWhatLooksAlikeAndStaysInOrder) {
     }
 }
 
-/// The letters kept of both lists are one and the same sequence, and, with few changes, the longest one.
+/// The letters kept of both lists are one and the same sequence, and, with fewer changes than a search gives up at, the
+/// longest one, whether the lists keep their length or not.
 TEST(QuadMatchTest, KeepsALongestCommonSequenceOfRandomChanges) {
     std::mt19937 random(7);
     for (int round = 0; round < 500; ++round) {
@@ -68,7 +70,6 @@ TEST(QuadMatchTest, KeepsALongestCommonSequenceOfRandomChanges) {
             fromBefore += found.keptBefore[i] ? std::string(1, before[i]) : "";
         for (std::size_t j = 0; j < after.size(); ++j) fromAfter += found.keptAfter[j] ? std::string(1, after[j]) : "";
         ASSERT_EQ(fromBefore, fromAfter) << before << " to " << after;
-        if (before.size() == after.size()) continue;  // Paired by place, which need not be the longest.
         std::vector<std::vector<int>> longest(before.size() + 1, std::vector<int>(after.size() + 1));
         for (std::size_t i = before.size(); i-- > 0;) {
             for (std::size_t j = after.size(); j-- > 0;) {
@@ -78,6 +79,96 @@ TEST(QuadMatchTest, KeepsALongestCommonSequenceOfRandomChanges) {
         }
         EXPECT_EQ(static_cast<int>(fromBefore.size()), longest[0][0]) << before << " to " << after;
     }
+}
+
+/// Quads as numbers, each drawn once unless said otherwise; counts the comparisons.
+struct Numbers {
+    std::vector<int> before;
+    std::vector<int> after;
+    std::size_t comparisons = 0;
+
+    QuadMatch match() {
+        return matchQuads(before.size(), after.size(), [this](std::size_t i, std::size_t j) {
+            ++comparisons;
+            return before[i] == after[j];
+        });
+    }
+};
+
+std::vector<int> numbersTo(int count) {
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) numbers[static_cast<std::size_t>(i)] = i;
+    return numbers;
+}
+
+std::size_t countKept(const std::vector<bool>& marks) {
+    return static_cast<std::size_t>(std::count(marks.begin(), marks.end(), true));
+}
+
+/// However many quads come or go, scattered through a frame, every quad that stayed is kept: the searches that give up
+/// keep what they found, and the next goes on from there.
+TEST(QuadMatchTest, KeepsEveryQuadThatStaysAmongScatteredChanges) {
+    constexpr int Most = QuadMatch::EditsPerSearch;
+    struct Case {
+        const char* what;
+        int inserted;
+        int removed;
+    };
+    const Case cases[] = {
+        {"48 added", 48, 0},
+        {"49 added", 49, 0},
+        {"as many added as a search tries", Most, 0},
+        {"one more", Most + 1, 0},
+        {"three searches' worth", 3 * Most + 5, 0},
+        {"one removed and one added", 1, 1},
+        {"as many removed as a search tries, and as many added", Most, Most},
+        {"a hundred removed", 0, 100},
+    };
+    for (const Case& test : cases) {
+        Numbers quads{numbersTo(300)};
+        quads.after = quads.before;
+        // Spread over the frame, the removals first, then each added quad among them.
+        for (int r = 0; r < test.removed; ++r) quads.after.erase(quads.after.begin() + 3 + r * 190 / test.removed);
+        for (int i = 0; i < test.inserted; ++i) {
+            const auto at = static_cast<std::ptrdiff_t>(2 + static_cast<std::size_t>(i) * (quads.after.size() - 4) /
+                                                                static_cast<std::size_t>(test.inserted));
+            quads.after.insert(quads.after.begin() + at, 1000 + i);
+        }
+        const QuadMatch found = quads.match();
+        EXPECT_EQ(countKept(found.keptBefore), static_cast<std::size_t>(300 - test.removed)) << test.what;
+        EXPECT_EQ(countKept(found.keptAfter), static_cast<std::size_t>(300 - test.removed)) << test.what;
+        EXPECT_LE(quads.comparisons, (QuadMatch::ComparisonsPerQuad + 3) * (300 + quads.after.size())) << test.what;
+    }
+}
+
+/// Where every quad in the middle changed, or the lists repeat themselves so that every search runs long, the
+/// comparisons stop at their bound, and what is kept is still alike in both frames and in the same order.
+TEST(QuadMatchTest, StopsComparingAtItsBound) {
+    Numbers swaying{numbersTo(2000)};
+    for (int i = 0; i < 2000; ++i) swaying.after.push_back(i == 0 || i == 1999 || i % 7 == 0 ? i : i + 5000);
+    Numbers repeating;
+    for (int i = 0; i < 3000; ++i) {
+        repeating.before.push_back(i % 2);
+        repeating.after.push_back(i % 3 == 0 ? 2 : (i + 1) % 2);
+    }
+    std::size_t stillFound = 0;
+    for (Numbers* quads : {&swaying, &repeating}) {
+        const QuadMatch found = quads->match();
+        if (quads == &swaying) stillFound = countKept(found.keptAfter);
+        const std::size_t quadCount = quads->before.size() + quads->after.size();
+        EXPECT_LE(quads->comparisons, (QuadMatch::ComparisonsPerQuad + 3) * quadCount);
+        std::vector<int> fromBefore;
+        std::vector<int> fromAfter;
+        for (std::size_t i = 0; i < quads->before.size(); ++i) {
+            if (found.keptBefore[i]) fromBefore.push_back(quads->before[i]);
+        }
+        for (std::size_t j = 0; j < quads->after.size(); ++j) {
+            if (found.keptAfter[j]) fromAfter.push_back(quads->after[j]);
+        }
+        EXPECT_EQ(fromBefore, fromAfter);
+    }
+    // Every quad that stood still among those that sway is kept: every seventh, and the last.
+    EXPECT_EQ(stillFound, 2000u / 7 + 2);
 }
 
 /// The pixels that any of `rects` covers within `bounds`, one for each.
