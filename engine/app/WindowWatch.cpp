@@ -52,9 +52,8 @@ int onError(Display* display, XErrorEvent* error) {
 /// The X library would end the process after these. Returning from both lets the call that failed return, and the
 /// game end by its own path; the library answers every later call on the broken connection at once. SDL's second
 /// connection breaks with the first.
-void onConnectionLost(Display* display, void* /*unused*/) {
+void onConnectionLost(Display* /*display*/, void* /*unused*/) {
     if (!watched.displayLost.exchange(true)) logWarning("the display has gone");
-    static_cast<void>(display);
 }
 
 int onIoError(Display* display) {
