@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,36 @@ SDL_BlendMode blendModeOf(Blend blend, bool opaque) {
 /// How a copy from one surface to another is turned: over, where only one of them holds its rows upside down.
 SDL_RendererFlip turnFrom(const Surface& from, const Surface& into) {
     return from.upsideDown != into.upsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+}
+
+/// Whether a quad shows its texture one texel to a pixel, each texel's centre on a pixel's centre, mirrored or not:
+/// filtering can then give back only the texels themselves, and taking the nearest draws the same pixels for less.
+bool showsTexelsAsPixels(const FrameQuad& quad) {
+    if (!quad.ink.texture) return false;
+    const auto& corners = quad.corners;
+    const PixelSize texture = quad.ink.size;
+    constexpr float Slack = 1e-3f;  // Far below what a filter's weights can tell apart.
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < Slack; };
+    const auto none = [](float value) { return std::abs(value) < Slack; };
+    const auto width = static_cast<float>(texture.width);
+    const auto height = static_cast<float>(texture.height);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Canvas::Vertex& from = corners[i];
+        const Canvas::Vertex& to = corners[(i + 1) % 4];
+        if (!whole(from.position.x) || !whole(from.position.y) || !whole(from.uv.x * width) ||
+            !whole(from.uv.y * height)) {
+            return false;
+        }
+        // Each edge runs along one axis, over as many texels as pixels.
+        const float dx = to.position.x - from.position.x;
+        const float dy = to.position.y - from.position.y;
+        const float du = (to.uv.x - from.uv.x) * width;
+        const float dv = (to.uv.y - from.uv.y) * height;
+        const bool across = none(dy) && none(dv) && none(std::abs(du) - std::abs(dx));
+        const bool down = none(dx) && none(du) && none(std::abs(dv) - std::abs(dy));
+        if (!across && !down) return false;
+    }
+    return true;
 }
 
 /// Whether a quad paints every pixel of `rect` without letting anything below show: an opaque upright rectangle that
@@ -109,7 +140,7 @@ void Painter::drawRect(const Surface& into, const PixelRect& rect, const std::ve
                 scratch_.push_back(corner);
             }
             opaque = opaque && quad.opaque;
-            texelsAsPixels = texelsAsPixels && quad.texelsAsPixels;
+            texelsAsPixels = texelsAsPixels && showsTexelsAsPixels(quad);
             count(into, drawn, !quad.opaque);
         }
         if (scratch_.empty()) continue;
