@@ -55,10 +55,14 @@ bool showsTexelsAsPixels(const FrameQuad& quad) {
 bool coversWhole(const FrameQuad& quad, const PixelRect& rect) {
     if (!quad.opaque || quad.clip.intersection(rect) != rect) return false;
     const auto& corners = quad.corners;
-    const auto [left, right] =
+    const auto xs =
         std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
-    const auto [top, bottom] =
+    const auto ys =
         std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
+    const float left = xs.first;
+    const float right = xs.second;
+    const float top = ys.first;
+    const float bottom = ys.second;
     // Corners in turn round the rectangle, as its two triangles need; a triangle's repeated corner fails.
     const auto opposite = [](const Vec2& a, const Vec2& b) { return a.x != b.x && a.y != b.y; };
     const auto onCorner = [&](const Canvas::Vertex& corner) {
