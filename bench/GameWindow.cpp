@@ -36,8 +36,9 @@ public:
     Tour() {
         enterGame();
         window_.emplace(engine::createApplication()->getViewAttributes(), engine::Window::Kind::OnScreen);
-        play(60);
-        std::printf("main city: memory %.0f MB\n", residentMegabytes());
+        play(120);
+        freshCity_ = residentMegabytes();
+        std::printf("main city: memory %.0f MB\n", freshCity_);
         makePlayerRich();
     }
 
@@ -64,6 +65,14 @@ public:
                     frames.size(), mean, 1000 / mean, frames[frames.size() * 99 / 100], frames.back());
     }
 
+    /// After the rounds of every screen and the battle.
+    void measureCityAgain() {
+        open(scene::MainCity);
+        play(120);
+        const double now = residentMegabytes();
+        std::printf("main city after all that: memory %.0f MB, %.2f times the fresh city's\n", now, now / freshCity_);
+    }
+
 private:
     void play(int frames) {
         for (; frames > 0; --frames) {
@@ -86,6 +95,7 @@ private:
     std::optional<engine::Window> window_;
     std::string slowestScreen_;
     double slowestBuild_ = 0;
+    double freshCity_ = 0;
 };
 
 }  // namespace
@@ -98,5 +108,6 @@ int main(int argc, char** argv) {
         Tour tour;
         tour.measureScreens();
         tour.measureBattle();
+        tour.measureCityAgain();
     }
 }

@@ -1,5 +1,9 @@
 #include "engine/layout/Timeline.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Action.h"
 
@@ -7,6 +11,33 @@ namespace engine {
 namespace {
 
 constexpr int ClipTag = -1000;
+
+/// A looped drift no faster than this, in design units a second, is kept on whole units: it then moves in only some
+/// frames, and what does not move is not drawn again. At 30 steps a second that is at most one unit a step, which
+/// on the soft mist and clouds that drift so slowly no one can see.
+constexpr float SlowDrift = 30;
+
+/// The fastest that the track moves, sampled once a frame over the clip.
+float topSpeed(const Track& track, float duration) {
+    float top = 0;
+    float last = track.valueAt(0);
+    for (int frame = 1; frame <= static_cast<int>(std::ceil(duration * 60)); ++frame) {
+        const float value = track.valueAt(std::min(static_cast<float>(frame) / 60, duration));
+        top = std::max(top, std::abs(value - last) * 60);
+        last = value;
+    }
+    return top;
+}
+
+bool movesAlong(const Track& track) {
+    return track.getProperty() == Property::X || track.getProperty() == Property::Y;
+}
+
+/// Whether a looped track moves its node slowly enough to keep it on whole units. A figure whose limbs move is drawn
+/// again in every step anyway, and is left where its track puts it.
+bool keepsOnWholeUnits(const Track& track, float duration, const Node& target) {
+    return movesAlong(track) && !dynamic_cast<const Armature*>(&target) && topSpeed(track, duration) <= SlowDrift;
+}
 
 void setProperty(Node& node, Property property, float value) {
     switch (property) {
@@ -30,6 +61,16 @@ public:
             Node* target = root.findByName(nodeName);
             targets_.emplace_back(target);
             if (loops && target) marks_.push_back(std::make_unique<AmbientMark>(*target));
+            wholeUnits_.push_back(loops && target && keepsOnWholeUnits(track, clip.duration, *target));
+        }
+        // A node that moves fast one way and slowly the other would step along a staircase: it keeps to its course.
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            const bool moves = movesAlong(clip.tracks[i].second);
+            for (std::size_t j = 0; j < targets_.size() && moves && wholeUnits_[i]; ++j) {
+                if (j != i && targets_[j].get() == targets_[i].get() && movesAlong(clip.tracks[j].second) &&
+                    !wholeUnits_[j])
+                    wholeUnits_[i] = false;
+            }
         }
     }
 
@@ -37,7 +78,8 @@ public:
         for (std::size_t i = 0; i < targets_.size(); ++i) {
             const Track& track = clip_.tracks[i].second;
             Node* node = targets_[i].get();
-            if (node) setProperty(*node, track.getProperty(), track.valueAt(progress * clip_.duration));
+            const float value = track.valueAt(progress * clip_.duration);
+            if (node) setProperty(*node, track.getProperty(), wholeUnits_[i] ? std::round(value) : value);
         }
     }
 
@@ -46,6 +88,7 @@ private:
     const Clip& clip_;
     std::vector<NodeRef<>> targets_;
     std::vector<std::unique_ptr<AmbientMark>> marks_;
+    std::vector<bool> wholeUnits_;
 };
 
 /// Takes the clip's first pose and returns the action of one pass.

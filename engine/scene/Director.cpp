@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Memory.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Canvas.h"
@@ -22,6 +23,9 @@ namespace {
 
 Director* current = nullptr;
 
+/// A second after a change of screen, the old one is freed and the new one has drawn its pictures.
+constexpr int FramesBeforeGivingBack = 60;
+
 }  // namespace
 
 Director::Director()
@@ -32,6 +36,7 @@ Director::Director()
       scheduler_(std::make_unique<Scheduler>()) {
     assert(!current && "one director at a time");
     current = this;
+    memory::configureAllocator();
 }
 
 Director::~Director() {
@@ -57,6 +62,7 @@ void Director::replaceScene(const std::shared_ptr<Scene>& scene, float fadeSecon
         keepUntilFrameEnd(old);
     }
     fadeSeconds_ = fadeLeft_ = fadeSeconds;
+    framesBeforeGivingBack_ = FramesBeforeGivingBack;
     if (scene) scene->enter();
 }
 
@@ -65,6 +71,8 @@ void Director::step() {
     if (!paused_) scheduler_->step(FrameSeconds * timeScale_);
     fadeLeft_ = std::max(fadeLeft_ - FrameSeconds, 0.f);
     freeRemovedNodes();
+    // What the old screen held is free now, but the allocator would keep it.
+    if (framesBeforeGivingBack_ > 0 && --framesBeforeGivingBack_ == 0) memory::giveBack();
 }
 
 void Director::freeRemovedNodes() {

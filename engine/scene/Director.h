@@ -84,6 +84,7 @@ private:
     float timeScale_ = 1;
     float fadeSeconds_ = 0;
     float fadeLeft_ = 0;
+    int framesBeforeGivingBack_ = 0;
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;

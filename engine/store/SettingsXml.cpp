@@ -145,14 +145,12 @@ void appendAttribute(std::string& xml, std::string_view name, std::string_view v
     xml += ' ';
     xml += name;
     xml += "=\"";
-    for (const char letter : value) {
-        switch (letter) {
-            case '&': xml += "&amp;"; break;
-            case '<': xml += "&lt;"; break;
-            case '"': xml += "&quot;"; break;
-            default: xml += letter;
-        }
+    for (std::size_t special; (special = value.find_first_of("&<\"")) != std::string_view::npos;) {
+        xml.append(value.substr(0, special));
+        xml += value[special] == '&' ? "&amp;" : value[special] == '<' ? "&lt;" : "&quot;";
+        value.remove_prefix(special + 1);
     }
+    xml.append(value);
     xml += '"';
 }
 
@@ -203,7 +201,9 @@ struct ComposedEntries {
 /// The checksum of what a text holds: its journal and its entries, whatever the order, the line ends or the spaces
 /// around them.
 std::uint64_t contentChecksum(unsigned journal, std::vector<EntryText> entries) {
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    const auto byKey = [](const EntryText& a, const EntryText& b) { return a.key < b.key; };
+    // The game writes them in order, but for keys with escapes in them.
+    if (!std::is_sorted(entries.begin(), entries.end(), byKey)) std::sort(entries.begin(), entries.end(), byKey);
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
     XXH3_64bits_reset(state.get());
     const auto add = [&](std::string_view field) {

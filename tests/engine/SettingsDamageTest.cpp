@@ -460,9 +460,8 @@ TEST_F(SettingsDamageTest, RunsKilledAtRandomAfterDamageLoseNothingThatTheyWereT
         if (damage == FlippedSnapshot || damage == LostSnapshotAndUnreadableJournal) {
             files::write(folder / "settings.xml", flipped(made.at("settings.xml"), anyBitOf(made.at("settings.xml"))));
         }
-        if (damage == FlippedJournal || damage == UnreadableJournal) {
-            damagedJournal = "settings.journal." + std::to_string(1 + trial % 2);
-        }
+        // The newest snapshot names journal 2, the previous one journal 1.
+        if (damage == FlippedJournal || damage == UnreadableJournal) damagedJournal = "settings.journal.2";
         if (damage == LostSnapshotAndUnreadableJournal) damagedJournal = "settings.journal.1";
         if (damage == FlippedJournal) {
             files::write(folder / damagedJournal, flipped(made.at(damagedJournal), anyBitOf(made.at(damagedJournal))));

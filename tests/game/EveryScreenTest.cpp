@@ -181,17 +181,22 @@ TEST_P(EveryScreenTest, Rich) {
 INSTANTIATE_TEST_SUITE_P(Tour, EveryScreenTest, testing::ValuesIn(Tour),
                          [](const auto& test) { return std::string(test.param.name); });
 
-/// The title as a start that had to set a damaged save aside shows it: going on from the save before, or anew.
+/// The title as a start that had to set a damaged save aside shows it: going on from the save before, or anew, in a
+/// folder with a long name.
 TEST_F(GameTest, TheTitleTellsOfASaveSetAside) {
     for (const bool isPreviousLost : {false, true}) {
-        enterGame();
+        const std::string device =
+            isPreviousLost ? "home/zhang.fei/.local/share/tenzari-backups/第二台电脑的存档" : "phone";
+        // Two runs, each ending with a fold, leave a previous file.
+        enterGame(device);
+        enterGame(device);
         quit();
         const std::filesystem::path damaged = dataDir() / (isPreviousLost ? "settings.previous.xml" : "settings.xml");
         std::string bytes = engine::files::read(damaged.string()).value();
         bytes[bytes.size() / 2] ^= 0x10;
         engine::files::write(damaged, bytes);
         if (isPreviousLost) engine::files::write(dataDir() / "settings.xml", "");
-        launchToLogin();
+        launchToLogin(device);
         ASSERT_TRUE(isShown("SaveNotice"));
         screenshot(isPreviousLost ? "all/login-save-set-aside-anew" : "all/login-save-set-aside-older");
         EXPECT_EQ(joinStrings(findBlemishes(), "\n"), "") << isPreviousLost;

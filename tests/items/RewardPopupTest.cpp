@@ -4,6 +4,7 @@
 #include "data/RoleTool.h"
 #include "data/SaveSlots.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Sprite.h"
 #include "framework/Popup.h"
 #include "framework/SaveBatch.h"
 #include "items/CBaseObject.h"
@@ -160,6 +161,23 @@ TEST_F(Icon, AStacksPanelHasItsButtonsInOrderAndStaysOpen) {
     screenshot("items/stack-panel");
     EXPECT_EQ(pressed, "BA");
     EXPECT_TRUE(shows("A | B"));
+}
+
+/// The book's own picture is that of its slot; what tells two books of a slot apart is what they forge, on the page.
+TEST_F(Icon, AForgingBookShowsOnItsPageWhatItForges) {
+    const auto pages = [](const char* book) {
+        std::vector<std::string> pictures;
+        const std::shared_ptr<CIcon> icon = getDaojuByName(book)->getIcon2();
+        const Button* picture = icon->getImageBtn();
+        pictures.push_back(picture->getPicture().getFile());
+        for (const NodePtr& page : picture->getChildren())
+            pictures.push_back(dynamic_cast<const Sprite&>(*page).getPicture().getFile());
+        return pictures;
+    };
+    EXPECT_THAT(pages("火凤扇制造书"), ElementsAre("icon/icon7029.png", "icon/icon4001.png"));
+    EXPECT_THAT(pages("倚天剑制造书"), ElementsAre("icon/icon7029.png", "icon/icon4005.png"));
+    EXPECT_THAT(pages("火凤羽袍制造书"), ElementsAre("icon/icon7023.png", "icon/icon4002.png"));
+    EXPECT_THAT(pages("火凤扇"), ElementsAre("icon/icon4001.png"));
 }
 
 TEST_F(Icon, ExistsForEveryItemOfTheCatalogue) {

@@ -138,8 +138,8 @@ TEST_F(BossTest, TheRivalsAreAlikeForAllAndWithinReachOfOneWhoFightsAtEveryCoold
 
 /// A rival deals what the fights of its level dealt before the round opened, or, before anyone of that level has
 /// fought, what a team of that level is expected to. Within a round its total only grows, whoever fights, levels up or
-/// joins meanwhile; the next round follows the players, and a player far weaker than his level expects reaches the
-/// podium.
+/// joins meanwhile, and across a restart of the server; the next round follows the players, and a player far weaker
+/// than his level expects reaches the podium.
 TEST_F(BossTest, TheRivalsOnlyGainWithinARoundAndFollowThePlayersFromTheNext) {
     const auto level = [this](const std::string& id, int value) {
         post("zv/saveUserInfoAction", {{"userId", id}, {"userLevel", to_string(value)}, {"userBattleNum", "10000"}});
@@ -160,6 +160,8 @@ TEST_F(BossTest, TheRivalsOnlyGainWithinARoundAndFollowThePlayersFromTheNext) {
         expectRivalsGained(home(id_));
         EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
         expectRivalsGained(home(id_));
+        // Started again, a server finds the same figures in the fights before the round.
+        if (now_ == Opens + 180) restart();
         if (now_ == Opens + 300) level(id_, 46);
         if (now_ == Opens + 540) level(newcomer, 3);
     }

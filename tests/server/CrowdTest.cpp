@@ -133,6 +133,20 @@ TEST_F(Limits, ARequestOfHttp10IsAnsweredInHttp10) {
     close(socket);
 }
 
+TEST_F(Limits, AServerThatCannotListenSaysWhereAndWhy) {
+    const std::string taken = "port " + std::to_string(server_.port());
+    const std::pair<int, std::string> cases[] = {{server_.port(), taken}, {70'000, "port 70000: no such port"}};
+    for (const auto& [port, message] : cases) {
+        try {
+            const HttpServer other("127.0.0.1", port, ok);
+            ADD_FAILURE() << port << " was listened on";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(message), std::string::npos) << failure.what();
+            EXPECT_GT(std::string(failure.what()).size(), 40U) << "a cause";
+        }
+    }
+}
+
 TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
     const int socket = connectFrom("127.1.0.1", server_.port());
     sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
@@ -173,6 +187,9 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
     sendText(honest, Get);
     EXPECT_NE(replyOn(honest).find("\r\n\r\nok"), std::string::npos);
     close(honest);
+    // One so young that its client may still be about to ask has a moment more.
+    EXPECT_FALSE(closesWithin(idle[0], 50ms));
+    HeldClock::advance(100ms);
     EXPECT_TRUE(closesWithin(idle[0], 1s)) << "the longest idle one made room";
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(closesWithin(idle[i], 0ms)) << i;
     awaitIdle(server_, 3);
@@ -385,6 +402,16 @@ TEST_F(CrowdTest, PlayersAreServedWhileOthersHoldHundredsOfConnections) {
     EXPECT_EQ(figures.unanswered, 0);
     EXPECT_GT(figures.requests, 100);
     EXPECT_EQ(crowd.replies(), 0);
+}
+
+TEST_F(CrowdTest, PlayersAreServedBesideIdleConnectionsOfTheirOwnAddress) {
+    // A program on the players' own machine holds the address's whole share, and opens anew each one that is closed.
+    const Crowd crowd(server_->port(), {.idle = 16, .firstSource = "127.0.0.1"});
+    ASSERT_TRUE(crowd.awaitOpen());
+    const PlayFigures figures = play(server_->port(), Accounts, 2s, 4);
+    EXPECT_EQ(figures.unanswered, 0);
+    EXPECT_GT(figures.requests, 40);
+    EXPECT_GT(crowd.closedByServer(), 0);
 }
 
 TEST_F(CrowdTest, StopsAtOnceWhateverItsClientsDo) {
