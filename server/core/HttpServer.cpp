@@ -465,7 +465,7 @@ public:
         parser_->get().body().kept = server_.limits_.body;
         beast::error_code unknown;
         if (buffer_.size() > 0 || socket_.available(unknown) > 0) {
-            ++sentAhead_;
+            sendsAhead_ = sendsAhead_ || ++sentAhead_ > PipelinedInTurn;
             return readHead();
         }
         sentAhead_ = 0;
@@ -610,25 +610,24 @@ private:
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
 
         const std::size_t bodyHeld = std::exchange(held_, 0);
-        server_.turns_.add(address_, sentAhead_ > PipelinedInTurn,
-                           [self = shared_from_this(), request = std::move(request), bodyHeld]() mutable {
-                               HttpReply reply;
-                               try {
-                                   reply = self->server_.handler_(std::move(request));
-                               } catch (...) {
-                                   reply = {.status = 500};
-                               }
-                               request = {};
-                               MemoryBudget& memory = self->server_.memory_;
-                               memory.release(bodyHeld);
-                               const std::size_t replyHeld = reply.body.size();
-                               memory.hold(replyHeld);
-                               asio::post(self->socket_.get_executor(),
-                                          [self, reply = std::move(reply), replyHeld]() mutable {
-                                              self->held_ += replyHeld;
-                                              self->answer(std::move(reply));
-                                          });
-                           });
+        server_.turns_.add(
+            address_, sendsAhead_, [self = shared_from_this(), request = std::move(request), bodyHeld]() mutable {
+                HttpReply reply;
+                try {
+                    reply = self->server_.handler_(std::move(request));
+                } catch (...) {
+                    reply = {.status = 500};
+                }
+                request = {};
+                MemoryBudget& memory = self->server_.memory_;
+                memory.release(bodyHeld);
+                const std::size_t replyHeld = reply.body.size();
+                memory.hold(replyHeld);
+                asio::post(self->socket_.get_executor(), [self, reply = std::move(reply), replyHeld]() mutable {
+                    self->held_ += replyHeld;
+                    self->answer(std::move(reply));
+                });
+            });
     }
 
     void answer(HttpReply reply) {
@@ -722,8 +721,10 @@ private:
     unsigned version_ = 11;
     /// What is dropped of what the client sends after the end.
     std::size_t dropped_ = 0;
-    /// Requests in a row that were sent before the reply to the one before them.
+    /// Requests in a row that were sent before the reply to the one before them, and whether there have ever been more
+    /// than a few: then every later request of the connection waits behind those of others.
     int sentAhead_ = 0;
+    bool sendsAhead_ = false;
     /// What this connection holds of the budget, and its place while it waits for room.
     std::size_t held_ = 0;
     std::optional<std::uint64_t> memoryTicket_;

@@ -338,6 +338,10 @@ protected:
     static std::string head() {
         return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
     }
+    void awaitHeld(std::size_t bytes) const {
+        for (int i = 0; i < 500 && server_.memoryHeld() != bytes; ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(server_.memoryHeld(), bytes);
+    }
 
     HeldClock clock_;
     HttpServer server_{"127.0.0.1", 0, sizeOf, {.wholeRequest = 1'000ms, .memory = 1'000'000}};
@@ -347,6 +351,7 @@ TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
     const std::string body(Size, 'a');
     const int first = connectFrom("127.1.0.1", server_.port());
     sendText(first, head() + body.substr(0, Size - 1));
+    awaitHeld(Size);
     const int second = connectFrom("127.1.0.2", server_.port());
     sendText(second, head());
     std::this_thread::sleep_for(100ms);
@@ -358,20 +363,28 @@ TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
     sendText(second, body);
     EXPECT_NE(replyOn(second).find("\r\n\r\nok600000"), std::string::npos);
 
-    // One that is still waiting when its time is up is told that the server is busy.
+    // One that is still waiting when its time is up is told that the server is busy. Its time runs from its first
+    // byte, before the other's.
+    close(first);
+    close(second);
+    awaitIdle(server_, 0);
+    const int third = connectFrom("127.1.0.2", server_.port());
+    awaitIdle(server_, 1);
+    sendText(third, "P");
+    awaitIdle(server_, 0);
+    HeldClock::advance(500ms);
     const int holder = connectFrom("127.1.0.1", server_.port());
     sendText(holder, head());
-    const int third = connectFrom("127.1.0.2", server_.port());
-    sendText(third, head() + "aaa");
+    awaitHeld(Size);
+    sendText(third, head().substr(1) + "aaa");
     std::this_thread::sleep_for(50ms);
-    HeldClock::advance(1'100ms);
+    HeldClock::advance(600ms);
     std::string received;
     EXPECT_TRUE(closesWithin(third, 2s, &received));
     EXPECT_TRUE(received.starts_with("HTTP/1.1 503")) << received;
     EXPECT_NE(received.find("\r\n\r\n503 Service Unavailable"), std::string::npos);
+    HeldClock::advance(500ms);
     EXPECT_TRUE(closesWithin(holder, 2s));
-    close(first);
-    close(second);
     close(third);
     close(holder);
     std::this_thread::sleep_for(50ms);
