@@ -63,10 +63,10 @@ public:
     /// Quads drawn between these two come from ambient motion: the looped drift, sway and breathing of the art, which
     /// may be shown at a lower rate while nothing else moves. The calls nest.
     void beginAmbient() { ++ambientDepth_; }
+    void endAmbient() { --ambientDepth_; }
     /// Counts where a node that moves by itself stands, unless ambient motion moves it too: a walker's steps are
     /// ambient, while carrying it elsewhere is not.
     void notePlacement(const Brush& brush);
-    void endAmbient() { --ambientDepth_; }
     /// A digest of every other quad, in order: equal in two frames when at most ambient motion set them apart.
     std::uint64_t getSteadyDigest() const { return steadyDigest_; }
 
