@@ -103,7 +103,7 @@ constexpr std::size_t DropLimit = 256 << 10;
 /// Requests that a connection may send ahead of its replies and still take its turns with the others.
 constexpr int PipelinedInTurn = 4;
 /// Of the turns while both kinds wait, how many go to requests in turn before one goes to those sent ahead.
-constexpr int TurnsBeforeSentAhead = 3;
+constexpr int TurnsBeforeSentAhead = 15;
 /// Once what requests held rose above the first and has fallen below the second, the freed memory goes back to the
 /// system.
 constexpr std::size_t TrimAfterPeak = 32 << 20;
@@ -211,7 +211,7 @@ private:
 };
 
 /// Runs jobs one at a time on a thread of its own. Each address takes its turn, and within an address the jobs go in
-/// the order they came. A job marked as sent ahead waits behind the others, but gets a turn now and then.
+/// the order they came. A job marked as sent ahead waits behind the others, but gets one turn in sixteen.
 class Turns {
 public:
     using Job = std::function<void()>;
