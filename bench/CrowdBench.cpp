@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,21 @@ PlayFigures playBeside(server::test::ServerProcess& server, const CrowdSize& siz
     return figures;
 }
 
+/// What the machine's TCP connections hold in the kernel's buffers, in bytes.
+std::size_t tcpMemory() {
+    std::ifstream status("/proc/net/sockstat");
+    std::string word;
+    while (status >> word) {
+        if (word != "TCP:") continue;
+        while (status >> word && word != "mem") {
+        }
+        std::size_t pages = 0;
+        status >> pages;
+        return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+    return 0;
+}
+
 bool saysIfGone(server::test::ServerProcess& server) {
     int status = 0;
     if (server.isRunning(&status)) return false;
@@ -113,9 +129,11 @@ void measure(const std::string& program) {
     const double idle = static_cast<double>(server.residentBytes()) / Megabyte;
     std::atomic<bool> isSampling = true;
     std::atomic<std::size_t> most = 0;
+    std::atomic<std::size_t> mostTcp = 0;
     std::thread sampler([&] {
         while (isSampling) {
             most = std::max<std::size_t>(most, server.residentBytes());
+            mostTcp = std::max(mostTcp.load(), tcpMemory());
             std::this_thread::sleep_for(100ms);
         }
     });
@@ -123,8 +141,10 @@ void measure(const std::string& program) {
                alone);
     isSampling = false;
     sampler.join();
-    std::printf("  %-34s resident %.0f MB at first, %.0f MB before the uploads, at most %.0f MB beside them\n", "",
-                firstIdle, idle, static_cast<double>(most) / Megabyte);
+    std::printf(
+        "  %-34s resident %.0f MB at first, %.0f MB before the uploads, at most %.0f MB beside them; the "
+        "machine's TCP buffers at most %.0f MB\n",
+        "", firstIdle, idle, static_cast<double>(most) / Megabyte, static_cast<double>(mostTcp) / Megabyte);
     if (saysIfGone(server)) return;
     std::this_thread::sleep_for(Afterwards);
     const double after = static_cast<double>(server.residentBytes()) / Megabyte;

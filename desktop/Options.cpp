@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -32,8 +33,10 @@ const char* const Usage = R"(Usage: tenzari [options]
   --help           show this text
 
 Environment:
-  TENZARI_SIGN_SALT   the salt that requests are signed with; it must be the server's
-  TENZARI_DEBUG       when set, the debug log is shown
+  TENZARI_SIGN_SALT     the salt that requests are signed with; it must be the server's
+  TENZARI_DEBUG         when set, the debug log is shown
+  TENZARI_WHOLE_FRAMES  when set to anything but 0, every frame is drawn whole and swapped whole, for a graphics
+                        driver that shows stale or torn parts of the picture (it costs more CPU)
 )";
 
 Options parseOptions(const std::vector<std::string>& arguments) {
@@ -58,6 +61,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     }
     if (options.dataDir.empty() && !options.wantsHelp) options.dataDir = defaultDataDir();
     return options;
+}
+
+bool drawsWholeFrames() {
+    const char* value = std::getenv("TENZARI_WHOLE_FRAMES");
+    return value && *value && std::string_view(value) != "0";
 }
 
 }  // namespace desktop

@@ -21,4 +21,7 @@ extern const char* const Usage;
 /// Without `--data-dir`, the folder is "tenzari" in the XDG data home. Throws std::invalid_argument.
 Options parseOptions(const std::vector<std::string>& arguments);
 
+/// Whether the environment asks for every frame to be drawn and shown whole (TENZARI_WHOLE_FRAMES).
+bool drawsWholeFrames();
+
 }  // namespace desktop

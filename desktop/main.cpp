@@ -7,6 +7,7 @@
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "desktop/StartFailure.h"
+#include "desktop/WindowState.h"
 #include "engine/app/Display.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
@@ -27,7 +28,12 @@ int play(const desktop::Options& options) {
     engine::Application& application = host.getApplication();
     if (const auto reason = engine::whyNoDisplay()) throw std::runtime_error("cannot reach the display: " + *reason);
     // A desktop window can take any shape; the game keeps its own inside it.
-    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen, engine::Framing::KeepShape);
+    const std::filesystem::path windowState = desktop::windowStatePath(options.dataDir);
+    engine::Window window(application.getViewAttributes(), engine::Window::Kind::OnScreen, engine::Framing::KeepShape,
+                          desktop::loadWindowState(windowState));
+    if (desktop::drawsWholeFrames()) window.setDrawsWhole(true);
+    window.setPlacementListener(
+        [&windowState](const engine::Placement& placement) { desktop::saveWindowState(windowState, placement); });
     engine::Director::get().audio().openDevice();
     if (!application.launch()) return EXIT_FAILURE;
     window.run(application);

@@ -27,7 +27,9 @@ std::vector<fs::path> writeContactSheets(const fs::path& project, const fs::path
         {"backdrops",
          420,
          {"backdrop/", "FuBen/0", "FuBen/1", "FuBen/2", "FuBen/3", "FuBen/4", "FuBen/5", "houshanback", "warning1"}},
-        {"stage-places", 420, {"FuBen/stage"}},
+        {"stage-places",
+         420,
+         {"FuBen/stage1", "FuBen/stage2", "FuBen/stage3", "FuBen/stage4", "FuBen/stage5", "FuBen/stage6"}},
     };
     for (const Sheet& sheet : sheets)
         writeContactSheet(res, sheet.prefixes, sheet.largest, screens / (sheet.name + ".png"));

@@ -2,6 +2,7 @@
 
 #include "data/DailyReset.h"
 #include "data/UserData.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "framework/Counters.h"
 #include "framework/SaveBatch.h"
@@ -62,7 +63,6 @@ Stage Stage::read(TableRow& row) {
     return {.title = row.text("_GQ_Title"),
             .name = row.text("_GQ_Name"),
             .desc = row.text("_GQ_Desc"),
-            .image = row.text("_GQ_Image"),
             .waveTable = row.text("_GQ_SrcPath"),
             .enemyIcons = row.text("_GQ_Enemy"),
             .rewards = row.text("_GQ_CouldGets"),
@@ -75,6 +75,15 @@ const Stage* findStage(int index) {
     if (StageTable.get().empty()) return nullptr;
     const std::vector<Stage>& stages = table<Stage>(StageTable.get());
     return index >= 0 && index < std::ssize(stages) ? &stages[index] : nullptr;
+}
+
+std::string placeName(int chapter, int stage) {
+    return engine::format("FuBen/stage%d_%d.jpg", chapter + 1, stage + 1);
+}
+
+std::string placePicture(int chapter, int stage) {
+    std::string place = placeName(chapter, stage);
+    return engine::files::exists(place) ? place : ChapterImage.get();
 }
 
 Stage joinedWithChapter(Stage stage) {

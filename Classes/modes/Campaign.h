@@ -49,8 +49,6 @@ struct Stage {
     std::string title;
     std::string name;
     std::string desc;
-    /// A picture of its place, which its detail shows above its text; its battle is fought before its chapter's.
-    std::string image;
     std::string waveTable;
     std::string enemyIcons;
     std::string rewards;
@@ -63,6 +61,12 @@ struct Stage {
 const Stage* findStage(int index);
 /// The stage with its chapter's description, rewards and icons in front of its own.
 Stage joinedWithChapter(Stage stage);
+/// The picture of a stage's place, named by where the stage stands in the campaign: `FuBen/stage1_3.jpg` for the third
+/// stage of the first chapter. Its detail shows it above its text (not the stage table's picture column, which no
+/// screen shows); its battle is fought on its chapter's field.
+std::string placeName(int chapter, int stage);
+/// That picture, or the entered chapter's for a stage that has none.
+std::string placePicture(int chapter, int stage);
 
 struct StarChest {
     int starsNeeded = 0;

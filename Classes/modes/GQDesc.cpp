@@ -43,7 +43,8 @@ bool GQDesc::init() {
     if (!row) return true;
     stage_ = campaign::joinedWithChapter(*row);
 
-    for (const char* picture : {"ScreenPicture", "Scenery"}) setPicture(layout_, picture, stage_->image);
+    const std::string place = campaign::placePicture(chapterIndex_, stageIndex_);
+    for (const char* picture : {"ScreenPicture", "Scenery"}) setPicture(layout_, picture, place);
     setText(layout_, "ScreenTitle", campaign::ChapterName.get());
     setText(layout_, "Text_1_0_0_21", stage_->title);
     setText(layout_, "Text_1_0_0_1X", stage_->name);

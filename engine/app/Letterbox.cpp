@@ -4,17 +4,13 @@
 #include <cmath>
 
 namespace engine {
-namespace {
 
-/// The largest size of the design's shape that fits into `room`, in whole units; the side that limits it fills `room`.
 Size fitShape(Size design, Size room) {
     if (room.width * design.height <= room.height * design.width) {
         return {room.width, std::max(1.0f, std::round(room.width * design.height / design.width))};
     }
     return {std::max(1.0f, std::round(room.height * design.width / design.height)), room.height};
 }
-
-}  // namespace
 
 Letterbox::Letterbox(Framing framing, Size design, Size window) : design_(design), window_(window), area_{{}, window} {
     if (framing == Framing::Stretch || design.width <= 0 || design.height <= 0 || window.width <= 0 ||

@@ -32,6 +32,9 @@ private:
     Rect area_{{}, {1, 1}};
 };
 
+/// The largest size of the design's shape that fits into `room`, in whole units; the side that limits it fills `room`.
+Size fitShape(Size design, Size room);
+
 /// The size that a window should take after the user resized it from `before` to `after`, so that it keeps the design's
 /// shape: the side that the user changed the more leads, and the result fits into `room`.
 Size snapToShape(Size design, Size before, Size after, Size room);

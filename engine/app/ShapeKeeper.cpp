@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,23 @@ namespace {
 constexpr std::uint64_t SettleMilliseconds = 300;
 /// Some window managers fill the screen without saying that the window is maximised; this near counts as filling.
 constexpr int FillSlack = 8;
+
+/// How large the window may grow from where it stands, its frame kept within the usable area: never less than it is
+/// now, where the user has put it further out.
+Size roomFrom(SDL_Window& window, const SDL_Rect& usable, Size now) {
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(&window, &x, &y);
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const int width = std::min(usable.x + usable.w - right - x, usable.w - left - right);
+    const int height = std::min(usable.y + usable.h - bottom - y, usable.h - top - bottom);
+    return {std::max(static_cast<float>(width), std::min(now.width, static_cast<float>(usable.w))),
+            std::max(static_cast<float>(height), std::min(now.height, static_cast<float>(usable.h)))};
+}
 
 }  // namespace
 
@@ -36,10 +54,11 @@ void ShapeKeeper::keep(Size design) {
     }
     if (now == refused_ || (SDL_GetWindowFlags(&window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) return;
 
-    SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(&window_), &room) != 0) room = {};
-    if (room.w > 0 && width >= room.w - FillSlack && height >= room.h - FillSlack) return;
-    const Size snapped = snapToShape(design, settled_, now, {room.w, room.h});
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(&window_), &usable) != 0) usable = {};
+    if (usable.w > 0 && width >= usable.w - FillSlack && height >= usable.h - FillSlack) return;
+    const Size room = usable.w > 0 && usable.h > 0 ? roomFrom(window_, usable, now) : Size{};
+    const Size snapped = snapToShape(design, settled_, now, room);
     settled_ = snapped;
     if (std::abs(snapped.width - now.width) <= 1 && std::abs(snapped.height - now.height) <= 1) return;
     asked_ = snapped;

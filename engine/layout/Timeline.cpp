@@ -29,11 +29,14 @@ float topSpeed(const Track& track, float duration) {
     return top;
 }
 
+bool movesAlong(const Track& track) {
+    return track.getProperty() == Property::X || track.getProperty() == Property::Y;
+}
+
 /// Whether a looped track moves its node slowly enough to keep it on whole units. A figure whose limbs move is drawn
 /// again in every step anyway, and is left where its track puts it.
 bool keepsOnWholeUnits(const Track& track, float duration, const Node& target) {
-    const bool moves = track.getProperty() == Property::X || track.getProperty() == Property::Y;
-    return moves && !dynamic_cast<const Armature*>(&target) && topSpeed(track, duration) <= SlowDrift;
+    return movesAlong(track) && !dynamic_cast<const Armature*>(&target) && topSpeed(track, duration) <= SlowDrift;
 }
 
 void setProperty(Node& node, Property property, float value) {
@@ -59,6 +62,15 @@ public:
             targets_.emplace_back(target);
             if (loops && target) marks_.push_back(std::make_unique<AmbientMark>(*target));
             wholeUnits_.push_back(loops && target && keepsOnWholeUnits(track, clip.duration, *target));
+        }
+        // A node that moves fast one way and slowly the other would step along a staircase: it keeps to its course.
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            const bool moves = movesAlong(clip.tracks[i].second);
+            for (std::size_t j = 0; j < targets_.size() && moves && wholeUnits_[i]; ++j) {
+                if (j != i && targets_[j].get() == targets_[i].get() && movesAlong(clip.tracks[j].second) &&
+                    !wholeUnits_[j])
+                    wholeUnits_[i] = false;
+            }
         }
     }
 

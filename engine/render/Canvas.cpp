@@ -56,10 +56,6 @@ void Canvas::pushClip(const Brush& brush, const Rect& area) {
     clips_.push_back(clips_.back().intersection((toPixels_ * brush.transform).bounds(area)));
 }
 
-bool Canvas::showsTheSameAs(const Canvas& other) const {
-    return batches_ == other.batches_ && vertices_ == other.vertices_;
-}
-
 void Canvas::addQuad(const Brush& brush, const TexturePtr& texture, const std::array<Vec2, 4>& corners,
                      const std::array<Vec2, 4>& sources, float stretch) {
     if (brush.tint.a == 0) return;

@@ -1,4 +1,4 @@
-// One frame as a list of textured quads. Nodes draw into it; a renderer submits it unless it equals the frame before.
+// One frame as a list of textured quads. Nodes draw into it; a renderer draws again where it differs from the last.
 #pragma once
 
 #include <array>
@@ -28,7 +28,6 @@ public:
         Vec2 position;
         Color color;
         Vec2 uv;
-        bool operator==(const Vertex&) const = default;
     };
 
     /// A run of quads that one call can draw.
@@ -39,7 +38,6 @@ public:
         bool grey = false;
         Rect clip;  ///< In pixels from the top left corner.
         int quadCount = 0;
-        bool operator==(const Batch&) const = default;
     };
 
     /// Starts a frame that stretches the design area over the pixels.
@@ -61,15 +59,14 @@ public:
     Size getPixelSize() const { return pixels_; }
     const std::vector<Vertex>& getVertices() const { return vertices_; }
     const std::vector<Batch>& getBatches() const { return batches_; }
-    bool showsTheSameAs(const Canvas& other) const;
 
     /// Quads drawn between these two come from ambient motion: the looped drift, sway and breathing of the art, which
     /// may be shown at a lower rate while nothing else moves. The calls nest.
     void beginAmbient() { ++ambientDepth_; }
+    void endAmbient() { --ambientDepth_; }
     /// Counts where a node that moves by itself stands, unless ambient motion moves it too: a walker's steps are
     /// ambient, while carrying it elsewhere is not.
     void notePlacement(const Brush& brush);
-    void endAmbient() { --ambientDepth_; }
     /// A digest of every other quad, in order: equal in two frames when at most ambient motion set them apart.
     std::uint64_t getSteadyDigest() const { return steadyDigest_; }
 

@@ -34,33 +34,6 @@ PixelRect pixelsUnder(const std::array<Canvas::Vertex, 4>& corners) {
     return {x, y, inside(std::ceil(right)) - x, inside(std::ceil(bottom)) - y};
 }
 
-/// Whether a quad shows its texture one texel to a pixel, each texel's centre on a pixel's centre, mirrored or not:
-/// filtering can then give back only the texels themselves, and taking the nearest draws the same pixels for less.
-bool showsTexelsAsPixels(const std::array<Canvas::Vertex, 4>& corners, PixelSize texture) {
-    constexpr float Slack = 1e-3f;  // Far below what a filter's weights can tell apart.
-    const auto whole = [](float value) { return std::abs(value - std::round(value)) < Slack; };
-    const auto none = [](float value) { return std::abs(value) < Slack; };
-    const auto width = static_cast<float>(texture.width);
-    const auto height = static_cast<float>(texture.height);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Canvas::Vertex& from = corners[i];
-        const Canvas::Vertex& to = corners[(i + 1) % 4];
-        if (!whole(from.position.x) || !whole(from.position.y) || !whole(from.uv.x * width) ||
-            !whole(from.uv.y * height)) {
-            return false;
-        }
-        // Each edge runs along one axis, over as many texels as pixels.
-        const float dx = to.position.x - from.position.x;
-        const float dy = to.position.y - from.position.y;
-        const float du = (to.uv.x - from.uv.x) * width;
-        const float dv = (to.uv.y - from.uv.y) * height;
-        const bool across = none(dy) && none(dv) && none(std::abs(du) - std::abs(dx));
-        const bool down = none(dx) && none(du) && none(std::abs(dv) - std::abs(dy));
-        if (!across && !down) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool FrameQuad::looksLike(const FrameQuad& other) const {
@@ -92,7 +65,6 @@ void describeQuads(const Canvas& canvas, const std::vector<Ink>& inks, PixelSize
             const bool solid =
                 std::all_of(vertex, vertex + 4, [](const Canvas::Vertex& corner) { return corner.color.a == 255; });
             quad.opaque = solid && ink.opaque && batch.blend == Blend::Normal;
-            quad.texelsAsPixels = ink.texture && showsTexelsAsPixels(quad.corners, ink.size);
         }
     }
 }

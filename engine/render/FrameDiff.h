@@ -32,8 +32,7 @@ struct FrameQuad {
     PixelRect bounds;         ///< Every pixel whose centre it may cover, within the clip.
     std::uint32_t batch = 0;  ///< The quads of one batch of the canvas are drawn by one call.
     Blend blend = Blend::Normal;
-    bool opaque = false;          ///< Covers what lies below, and needs no blending.
-    bool texelsAsPixels = false;  ///< Needs no filtering.
+    bool opaque = false;  ///< Covers what lies below, and needs no blending.
 
     /// Whether it draws the same pixels as `other` would: the same corners to the bit, the same copy of the same
     /// texture, clip and blending. The one test of sameness between frames.

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -19,15 +20,49 @@ SDL_RendererFlip turnFrom(const Surface& from, const Surface& into) {
     return from.upsideDown != into.upsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
 }
 
+/// Whether a quad shows its texture one texel to a pixel, each texel's centre on a pixel's centre, mirrored or not:
+/// filtering can then give back only the texels themselves, and taking the nearest draws the same pixels for less.
+bool showsTexelsAsPixels(const FrameQuad& quad) {
+    if (!quad.ink.texture) return false;
+    const auto& corners = quad.corners;
+    const PixelSize texture = quad.ink.size;
+    constexpr float Slack = 1e-3f;  // Far below what a filter's weights can tell apart.
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < Slack; };
+    const auto none = [](float value) { return std::abs(value) < Slack; };
+    const auto width = static_cast<float>(texture.width);
+    const auto height = static_cast<float>(texture.height);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Canvas::Vertex& from = corners[i];
+        const Canvas::Vertex& to = corners[(i + 1) % 4];
+        if (!whole(from.position.x) || !whole(from.position.y) || !whole(from.uv.x * width) ||
+            !whole(from.uv.y * height)) {
+            return false;
+        }
+        // Each edge runs along one axis, over as many texels as pixels.
+        const float dx = to.position.x - from.position.x;
+        const float dy = to.position.y - from.position.y;
+        const float du = (to.uv.x - from.uv.x) * width;
+        const float dv = (to.uv.y - from.uv.y) * height;
+        const bool across = none(dy) && none(dv) && none(std::abs(du) - std::abs(dx));
+        const bool down = none(dx) && none(du) && none(std::abs(dv) - std::abs(dy));
+        if (!across && !down) return false;
+    }
+    return true;
+}
+
 /// Whether a quad paints every pixel of `rect` without letting anything below show: an opaque upright rectangle that
 /// holds the centre of each of its pixels.
 bool coversWhole(const FrameQuad& quad, const PixelRect& rect) {
     if (!quad.opaque || quad.clip.intersection(rect) != rect) return false;
     const auto& corners = quad.corners;
-    const auto [left, right] =
+    const auto xs =
         std::minmax({corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x});
-    const auto [top, bottom] =
+    const auto ys =
         std::minmax({corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y});
+    const float left = xs.first;
+    const float right = xs.second;
+    const float top = ys.first;
+    const float bottom = ys.second;
     // Corners in turn round the rectangle, as its two triangles need; a triangle's repeated corner fails.
     const auto opposite = [](const Vec2& a, const Vec2& b) { return a.x != b.x && a.y != b.y; };
     const auto onCorner = [&](const Canvas::Vertex& corner) {
@@ -109,7 +144,7 @@ void Painter::drawRect(const Surface& into, const PixelRect& rect, const std::ve
                 scratch_.push_back(corner);
             }
             opaque = opaque && quad.opaque;
-            texelsAsPixels = texelsAsPixels && quad.texelsAsPixels;
+            texelsAsPixels = texelsAsPixels && showsTexelsAsPixels(quad);
             count(into, drawn, !quad.opaque);
         }
         if (scratch_.empty()) continue;

@@ -18,7 +18,7 @@ bool Presenter::prepare(PixelSize size) {
     PixelSize window;
     if (SDL_Window* shown = SDL_RenderGetWindow(&target_))
         SDL_GetWindowSizeInPixels(shown, &window.width, &window.height);
-    const bool inWindow = windowCopy_ && size == window;
+    const bool inWindow = windowCopy_ && keepsInWindow_ && size == window;
     if (isReady() && size == frame_.size && inWindow == inWindow_) return std::exchange(holds_, true);
     inWindow_ = inWindow;
     swapsToCome_ = inWindow ? SwapsOfANewSize : 0;

@@ -43,6 +43,8 @@ public:
     /// The render device was reset: the kept frame's texture is made anew, and the next frame drawn whole.
     void deviceWasReset();
 
+    /// Whether the frame may be kept in the window's back buffer where the window can show its parts (by default).
+    void setKeepsInWindow(bool keepsInWindow) { keepsInWindow_ = keepsInWindow; }
     /// Whether the kept frame is the window's own back buffer rather than a texture.
     bool keepsFrameInWindow() const { return inWindow_; }
     Bitmap read();
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<WindowCopy> windowCopy_;
     OwnedTexture texture_;
     Surface frame_;
+    bool keepsInWindow_ = true;
     bool inWindow_ = false;
     bool holds_ = false;
     int swapsToCome_ = 0;

@@ -44,6 +44,8 @@ public:
     void redrawWhole();
     /// Draws every frame whole, to compare with.
     void setRedrawsAll(bool redrawsAll) { redrawsAll_ = redrawsAll; }
+    /// Whether the frame may be kept in the window's back buffer, where the window can show its parts (by default).
+    void setKeepsFrameInWindow(bool keepsInWindow) { presenter_.setKeepsInWindow(keepsInWindow); }
     const FrameStats& getStats() const { return painter_.getStats(); }
 
     /// The kept frame.

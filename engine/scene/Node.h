@@ -157,10 +157,6 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
 
-    /// Whether looped decorative motion (drift, sway, breathing) moves the node. What it and its children draw may then
-    /// be shown at a lower rate while nothing else on the screen moves. Held by `AmbientMark`s.
-    bool isAmbient() const { return ambientMarks_ > 0; }
-
     /// Draws the node and everything below it.
     void visit(Canvas& canvas, const Brush& inherited);
     /// Every direct child, an inner container included, from the back to the front.
@@ -258,7 +254,8 @@ private:
     std::weak_ptr<const Node> life_;
 };
 
-/// Marks a node as moved by ambient motion for as long as the mark lives: the looped motion that holds it.
+/// Marks a node as moved by ambient motion (looped drift, sway or breathing) for as long as the mark lives: the looped
+/// motion holds it. What the node and its children draw may then be shown at a lower rate while nothing else moves.
 class AmbientMark {
 public:
     explicit AmbientMark(Node& node);

@@ -84,6 +84,8 @@ constexpr std::size_t HeadLimit = 64 << 10;
 constexpr std::size_t FirstRead = 4096;
 /// A larger body breaks the connection.
 constexpr std::size_t BodyReadLimit = 64 << 20;
+/// What is read at a time of a larger body.
+constexpr std::size_t BodyRead = 64 << 10;
 /// A body up to this size is read at once, whatever the budget says, and counted in it.
 constexpr std::size_t SmallBody = 64 << 10;
 /// Files left open to the database, the update files and the program itself.
@@ -92,13 +94,16 @@ constexpr std::size_t ReservedFiles = 64;
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
 /// The time left for a request that was on its way when its connection made room for another of its address.
 constexpr auto EvictedRequest = std::chrono::milliseconds(1'000);
+/// A connection that has made room for another of its address so soon after it opened still has this long to begin
+/// its first request.
+constexpr auto FreshConnection = std::chrono::milliseconds(100);
 /// What is read and dropped, at most, before a connection that has said its last closes: enough for the requests
 /// that a client sent ahead, but not the rest of an upload that was refused.
 constexpr std::size_t DropLimit = 256 << 10;
 /// Requests that a connection may send ahead of its replies and still take its turns with the others.
 constexpr int PipelinedInTurn = 4;
 /// Of the turns while both kinds wait, how many go to requests in turn before one goes to those sent ahead.
-constexpr int TurnsBeforeSentAhead = 3;
+constexpr int TurnsBeforeSentAhead = 15;
 /// Once what requests held rose above the first and has fallen below the second, the freed memory goes back to the
 /// system.
 constexpr std::size_t TrimAfterPeak = 32 << 20;
@@ -206,7 +211,7 @@ private:
 };
 
 /// Runs jobs one at a time on a thread of its own. Each address takes its turn, and within an address the jobs go in
-/// the order they came. A job marked as sent ahead waits behind the others, but gets a turn now and then.
+/// the order they came. A job marked as sent ahead waits behind the others, but gets one turn in sixteen.
 class Turns {
 public:
     using Job = std::function<void()>;
@@ -460,7 +465,7 @@ public:
         parser_->get().body().kept = server_.limits_.body;
         beast::error_code unknown;
         if (buffer_.size() > 0 || socket_.available(unknown) > 0) {
-            ++sentAhead_;
+            sendsAhead_ = sendsAhead_ || ++sentAhead_ > PipelinedInTurn;
             return readHead();
         }
         sentAhead_ = 0;
@@ -481,22 +486,32 @@ public:
     }
 
     /// From any thread: it has given up its share to a new connection of its address. A request already on its way is
-    /// still served, in a short time, and then the connection closes.
+    /// still served, in a short time, and then the connection closes; so is one that comes soon on a connection that
+    /// has only just opened, since its client may not have had the time to send it.
     void evict() {
         asio::post(socket_.get_executor(), [self = shared_from_this()] {
-            beast::error_code unknown;
             if (!self->socket_.is_open()) return;
-            if (self->buffer_.size() == 0 && self->socket_.available(unknown) == 0) return self->close();
             self->isEvicted_ = true;
-            self->closeAfter(std::min<DeadlineClock::duration>(self->server_.limits_.wholeRequest, EvictedRequest));
+            beast::error_code unknown;
+            if (self->buffer_.size() > 0 || self->socket_.available(unknown) > 0) {
+                return self->closeAfter(self->evictedRequestTime());
+            }
+            const DeadlineClock::duration age = DeadlineClock::now() - self->opened_;
+            if (!self->hasAsked_ && age < FreshConnection) return self->closeAfter(FreshConnection - age);
+            self->close();
         });
     }
 
 private:
     friend class State;
 
+    DeadlineClock::duration evictedRequestTime() const {
+        return std::min<DeadlineClock::duration>(server_.limits_.wholeRequest, EvictedRequest);
+    }
+
     void readHead() {
-        if (!isEvicted_) closeAfter(server_.limits_.wholeRequest);
+        hasAsked_ = true;
+        closeAfter(isEvicted_ ? evictedRequestTime() : server_.limits_.wholeRequest);
         http::async_read_header(socket_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code error, std::size_t) {
                                     if (error) return self->refuseUnreadable(error);
@@ -550,6 +565,8 @@ private:
     }
 
     void readBody() {
+        // The parser reads what room there is in the buffer, and a large body would come a few kilobytes at a time.
+        if (bodySize() > SmallBody) buffer_.reserve(BodyRead);
         if (version_ == 11 && beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
             return sendContinue();
         }
@@ -590,27 +607,27 @@ private:
         if (!request.isTooLarge) request.body = std::move(body.text);
         keepAlive_ = message.keep_alive() && !isEvicted_;
         parser_.reset();
+        if (buffer_.size() == 0) buffer_.shrink_to_fit();
 
         const std::size_t bodyHeld = std::exchange(held_, 0);
-        server_.turns_.add(address_, sentAhead_ > PipelinedInTurn,
-                           [self = shared_from_this(), request = std::move(request), bodyHeld]() mutable {
-                               HttpReply reply;
-                               try {
-                                   reply = self->server_.handler_(std::move(request));
-                               } catch (...) {
-                                   reply = {.status = 500};
-                               }
-                               request = {};
-                               MemoryBudget& memory = self->server_.memory_;
-                               memory.release(bodyHeld);
-                               const std::size_t replyHeld = reply.body.size();
-                               memory.hold(replyHeld);
-                               asio::post(self->socket_.get_executor(),
-                                          [self, reply = std::move(reply), replyHeld]() mutable {
-                                              self->held_ += replyHeld;
-                                              self->answer(std::move(reply));
-                                          });
-                           });
+        server_.turns_.add(
+            address_, sendsAhead_, [self = shared_from_this(), request = std::move(request), bodyHeld]() mutable {
+                HttpReply reply;
+                try {
+                    reply = self->server_.handler_(std::move(request));
+                } catch (...) {
+                    reply = {.status = 500};
+                }
+                request = {};
+                MemoryBudget& memory = self->server_.memory_;
+                memory.release(bodyHeld);
+                const std::size_t replyHeld = reply.body.size();
+                memory.hold(replyHeld);
+                asio::post(self->socket_.get_executor(), [self, reply = std::move(reply), replyHeld]() mutable {
+                    self->held_ += replyHeld;
+                    self->answer(std::move(reply));
+                });
+            });
     }
 
     void answer(HttpReply reply) {
@@ -699,11 +716,15 @@ private:
     std::optional<http::request_parser<CappedBody>> parser_;
     bool keepAlive_ = false;
     bool isEvicted_ = false;
+    bool hasAsked_ = false;
+    const DeadlineClock::time_point opened_ = DeadlineClock::now();
     unsigned version_ = 11;
     /// What is dropped of what the client sends after the end.
     std::size_t dropped_ = 0;
-    /// Requests in a row that were sent before the reply to the one before them.
+    /// Requests in a row that were sent before the reply to the one before them, and whether there have ever been more
+    /// than a few: then every later request of the connection waits behind those of others.
     int sentAhead_ = 0;
+    bool sendsAhead_ = false;
     /// What this connection holds of the budget, and its place while it waits for room.
     std::size_t held_ = 0;
     std::optional<std::uint64_t> memoryTicket_;

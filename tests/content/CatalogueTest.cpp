@@ -146,10 +146,16 @@ TEST_F(Content, TheLaddersHaveEveryRung) {
     EXPECT_THAT(levelsOf(AdvancementStep), testing::ElementsAre(0, 1, 2, 3));
 }
 
-TEST_F(Content, ChaptersCountTheirStagesAndTheTutorialIsAffordable) {
+TEST_F(Content, ChaptersCountTheirStagesEachWithAPictureOfItsPlaceAndTheTutorialIsAffordable) {
     const std::vector<campaign::Chapter>& chapters = campaign::chapters();
-    for (const campaign::Chapter& chapter : chapters) {
+    for (std::size_t number = 0; number < chapters.size(); ++number) {
+        const campaign::Chapter& chapter = chapters[number];
         EXPECT_EQ(std::ssize(table<campaign::Stage>(chapter.stageTable)), chapter.stageCount) << chapter.stageTable;
+        // A stage without a picture of its place would show its chapter's in its detail.
+        for (int stage = 0; stage < chapter.stageCount; ++stage) {
+            const std::string place = campaign::placeName(static_cast<int>(number), stage);
+            EXPECT_TRUE(engine::files::exists(place)) << chapter.name << ", stage " << stage + 1 << " has no " << place;
+        }
     }
     int stamina = 0;
     for (const int stage : {0, 1, 2, 3}) stamina += table<campaign::Stage>(chapters.at(0).stageTable).at(stage).stamina;

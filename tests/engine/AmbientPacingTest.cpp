@@ -143,5 +143,25 @@ TEST_F(AmbientPacingTest, TheWindowLosingItsPictureIsDrawnAtOnce) {
     EXPECT_FALSE(play(1).front()) << "then every other frame again";
 }
 
+TEST_F(AmbientPacingTest, ASlowLoopedDriftKeepsToWholeUnits) {
+    show(R"(<node>
+              <sprite name="slow" picture="dot.png"/><sprite name="fast" picture="dot.png"/>
+              <sprite name="diagonal" picture="dot.png"/><sprite name="once" picture="dot.png"/>
+              <clip name="drift" auto="true" duration="10">
+                <track node="slow" property="x" keys="0:0 10:100"/>
+                <track node="fast" property="x" keys="0:0 10:400"/>
+                <track node="diagonal" property="x" keys="0:0 10:400"/>
+                <track node="diagonal" property="y" keys="0:0 10:100"/>
+              </clip>
+              <clip name="go" duration="10"><track node="once" property="x" keys="0:0 10:100"/></clip>
+            </node>)");
+    playClip(*find("once"), "go");
+    step(67);  // 1.1167 s
+    EXPECT_EQ(find("slow")->getPositionX(), 11) << "10 units a second";
+    EXPECT_NEAR(find("fast")->getPositionX(), 44.67f, 0.01f) << "40 units a second";
+    EXPECT_NEAR(find("diagonal")->getPositionY(), 11.17f, 0.01f) << "along the course of its faster half";
+    EXPECT_NEAR(find("once")->getPositionX(), 11.17f, 0.01f) << "a clip played once is not ambient";
+}
+
 }  // namespace
 }  // namespace engine

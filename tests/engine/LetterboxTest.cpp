@@ -99,5 +99,39 @@ TEST(ShapeKeeper, WaitsForTheUserToLetGoThenAsksForTheShapeOnce) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST(ShapeKeeper, ShrinksRatherThanGrowsPastTheScreensUsableArea) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the graphics driver behind the window is not clean under the sanitizers";
+#endif
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    ASSERT_EQ(usable.h, 768) << "the display without a screen";
+    struct Case {
+        int top;
+        Size snapped;
+    };
+    for (const Case& c : {
+             Case{0, {800, 489}},    // room below to grow into
+             Case{400, {603, 368}},  // 489 would end below the screen: the width gives way
+             Case{700, {540, 330}},  // already lower than the screen lets it be: it keeps its height
+         }) {
+        SDL_Window* window = SDL_CreateWindow("", 0, c.top, 524, 320, SDL_WINDOW_RESIZABLE);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        ShapeKeeper keeper(*window, {524, 320});
+        SDL_SetWindowSize(window, 800, 330);  // the user drags the right edge
+        keeper.noteResized();
+        SDL_Delay(350);
+        keeper.keep(Design);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        EXPECT_EQ(Size(width, height), c.snapped) << "at y " << c.top;
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace engine

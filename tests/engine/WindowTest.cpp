@@ -2,7 +2,9 @@
 // closing lets a field give up what was typed.
 #include <SDL.h>
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "engine/app/Window.h"
 #include "engine/ui/ListView.h"
@@ -154,6 +156,97 @@ TEST_F(WindowTest, InTheBackgroundNoFrameRunsButTheWindowStillCloses) {
     EXPECT_EQ(frames, 0);
     EXPECT_TRUE(director->hasEnded());
 }
+
+TEST_F(WindowTest, OpensAtTheRememberedSizeWithinTheScreenAndNoSmallerThanHalfTheFrame) {
+    struct Case {
+        Size remembered;
+        int width;
+        int height;
+    };
+    // The display without a screen is 1024 x 768.
+    for (const Case& c : {Case{{600, 300}, 600, 300}, Case{{5000, 2500}, 1024, 512}, Case{{10, 5}, 200, 100}}) {
+        window.reset();
+        window.emplace(ViewAttributes{.frameSize = {WindowWidth, WindowHeight}}, Window::Kind::OffScreen,
+                       Framing::KeepShape, Placement{c.remembered, Placement::State::Normal});
+        const Bitmap shown = window->capture();
+        EXPECT_EQ(shown.width, c.width) << c.remembered.width;
+        EXPECT_EQ(shown.height, c.height) << c.remembered.width;
+        EXPECT_EQ(window->getPlacement(), (Placement{{c.width, c.height}, Placement::State::Normal}));
+    }
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.window = {.type = SDL_WINDOWEVENT, .event = what};
+    return event;
+}
+
+SDL_Event ofType(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+struct RedrawCase {
+    const char* what;
+    SDL_Event event;
+    bool drawsWhole;
+    bool inBackground = false;
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* stream) {
+    *stream << c.what;
+}
+
+class WindowRedrawTest : public WindowTest, public testing::WithParamInterface<RedrawCase> {};
+
+/// A still screen is drawn again whole only when what the window shows may have been lost, and then shows what it
+/// must; in the background such a frame is drawn as the scene stands, without a step.
+TEST_P(WindowRedrawTest, DrawsWholeOnlyWhenThePictureMayBeLost) {
+    const RedrawCase& c = GetParam();
+    writePicture("white.png", Bitmap(4, 4, Color::White));
+    show(R"(<image picture="white.png" size="100,50" anchor="0,0"/>)");
+    int frames = 0;
+    scene().schedule("count", 0, [&] { ++frames; });
+    // What the window system said of the new window is past, and the first frames are drawn whole.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    for (int i = 0; i < 3; ++i) window->present();
+    const double before = window->getRedrawnArea();
+    if (c.inBackground) director->stopAnimation();
+
+    play({c.event});
+    EXPECT_EQ(window->getRedrawnArea() - before, c.drawsWhole ? 1.0 : 0.0);
+    if (c.inBackground) {
+        EXPECT_EQ(frames, 0);
+    }
+    const Bitmap shown = window->capture();
+    EXPECT_EQ(shown.at(10, WindowHeight - 10), Color::White);
+    EXPECT_EQ(shown.pixels, window->captureWhole().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, WindowRedrawTest,
+                         testing::Values(RedrawCase{"exposed", windowEvent(SDL_WINDOWEVENT_EXPOSED), true},
+                                         RedrawCase{"shown", windowEvent(SDL_WINDOWEVENT_SHOWN), true},
+                                         RedrawCase{"restored", windowEvent(SDL_WINDOWEVENT_RESTORED), true},
+                                         RedrawCase{"maximised", windowEvent(SDL_WINDOWEVENT_MAXIMIZED), true},
+                                         RedrawCase{"of a new size", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), true},
+                                         RedrawCase{"targets reset", ofType(SDL_RENDER_TARGETS_RESET), true},
+                                         RedrawCase{"device reset", ofType(SDL_RENDER_DEVICE_RESET), true},
+                                         RedrawCase{"exposed in the background", windowEvent(SDL_WINDOWEVENT_EXPOSED),
+                                                    true, true},
+                                         RedrawCase{"focus gained", windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+                                         RedrawCase{"focus lost", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false},
+                                         RedrawCase{"pointer in", windowEvent(SDL_WINDOWEVENT_ENTER), false},
+                                         RedrawCase{"pointer out", windowEvent(SDL_WINDOWEVENT_LEAVE), false},
+                                         RedrawCase{"moved", windowEvent(SDL_WINDOWEVENT_MOVED), false}),
+                         [](const testing::TestParamInfo<RedrawCase>& instance) {
+                             std::string name;
+                             for (const char* letter = instance.param.what; *letter; ++letter) {
+                                 if (std::isalnum(static_cast<unsigned char>(*letter))) name += *letter;
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace engine

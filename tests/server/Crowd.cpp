@@ -202,6 +202,11 @@ void Crowd::open(Member& member) {
     const auto spread = size_.betweenBytes * static_cast<int>(&member - members_.data()) / (size_.trickling + 1);
     member.nextByte = Clock::now() + spread % size_.betweenBytes;
     if (member.socket >= 0) fcntl(member.socket, F_SETFL, O_NONBLOCK);
+    if (member.socket >= 0 && member.kind == Kind::Uploading) {
+        // A crowd elsewhere would hold what it has yet to send in its own machine's memory, not in the server's.
+        constexpr int SendBuffer = 128 << 10;
+        setsockopt(member.socket, SOL_SOCKET, SO_SNDBUF, &SendBuffer, sizeof SendBuffer);
+    }
     sendMore(member);
     ++opened_;
 }

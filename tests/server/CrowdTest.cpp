@@ -133,6 +133,20 @@ TEST_F(Limits, ARequestOfHttp10IsAnsweredInHttp10) {
     close(socket);
 }
 
+TEST_F(Limits, AServerThatCannotListenSaysWhereAndWhy) {
+    const std::string taken = "port " + std::to_string(server_.port());
+    const std::pair<int, std::string> cases[] = {{server_.port(), taken}, {70'000, "port 70000: no such port"}};
+    for (const auto& [port, message] : cases) {
+        try {
+            const HttpServer other("127.0.0.1", port, ok);
+            ADD_FAILURE() << port << " was listened on";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(message), std::string::npos) << failure.what();
+            EXPECT_GT(std::string(failure.what()).size(), 40U) << "a cause";
+        }
+    }
+}
+
 TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
     const int socket = connectFrom("127.1.0.1", server_.port());
     sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
@@ -173,6 +187,9 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
     sendText(honest, Get);
     EXPECT_NE(replyOn(honest).find("\r\n\r\nok"), std::string::npos);
     close(honest);
+    // One so young that its client may still be about to ask has a moment more.
+    EXPECT_FALSE(closesWithin(idle[0], 50ms));
+    HeldClock::advance(100ms);
     EXPECT_TRUE(closesWithin(idle[0], 1s)) << "the longest idle one made room";
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(closesWithin(idle[i], 0ms)) << i;
     awaitIdle(server_, 3);
@@ -321,6 +338,10 @@ protected:
     static std::string head() {
         return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
     }
+    void awaitHeld(std::size_t bytes) const {
+        for (int i = 0; i < 500 && server_.memoryHeld() != bytes; ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(server_.memoryHeld(), bytes);
+    }
 
     HeldClock clock_;
     HttpServer server_{"127.0.0.1", 0, sizeOf, {.wholeRequest = 1'000ms, .memory = 1'000'000}};
@@ -330,6 +351,7 @@ TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
     const std::string body(Size, 'a');
     const int first = connectFrom("127.1.0.1", server_.port());
     sendText(first, head() + body.substr(0, Size - 1));
+    awaitHeld(Size);
     const int second = connectFrom("127.1.0.2", server_.port());
     sendText(second, head());
     std::this_thread::sleep_for(100ms);
@@ -341,20 +363,28 @@ TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
     sendText(second, body);
     EXPECT_NE(replyOn(second).find("\r\n\r\nok600000"), std::string::npos);
 
-    // One that is still waiting when its time is up is told that the server is busy.
+    // One that is still waiting when its time is up is told that the server is busy. Its time runs from its first
+    // byte, before the other's.
+    close(first);
+    close(second);
+    awaitIdle(server_, 0);
+    const int third = connectFrom("127.1.0.2", server_.port());
+    awaitIdle(server_, 1);
+    sendText(third, "P");
+    awaitIdle(server_, 0);
+    HeldClock::advance(500ms);
     const int holder = connectFrom("127.1.0.1", server_.port());
     sendText(holder, head());
-    const int third = connectFrom("127.1.0.2", server_.port());
-    sendText(third, head() + "aaa");
+    awaitHeld(Size);
+    sendText(third, head().substr(1) + "aaa");
     std::this_thread::sleep_for(50ms);
-    HeldClock::advance(1'100ms);
+    HeldClock::advance(600ms);
     std::string received;
     EXPECT_TRUE(closesWithin(third, 2s, &received));
     EXPECT_TRUE(received.starts_with("HTTP/1.1 503")) << received;
     EXPECT_NE(received.find("\r\n\r\n503 Service Unavailable"), std::string::npos);
+    HeldClock::advance(500ms);
     EXPECT_TRUE(closesWithin(holder, 2s));
-    close(first);
-    close(second);
     close(third);
     close(holder);
     std::this_thread::sleep_for(50ms);
@@ -385,6 +415,16 @@ TEST_F(CrowdTest, PlayersAreServedWhileOthersHoldHundredsOfConnections) {
     EXPECT_EQ(figures.unanswered, 0);
     EXPECT_GT(figures.requests, 100);
     EXPECT_EQ(crowd.replies(), 0);
+}
+
+TEST_F(CrowdTest, PlayersAreServedBesideIdleConnectionsOfTheirOwnAddress) {
+    // A program on the players' own machine holds the address's whole share, and opens anew each one that is closed.
+    const Crowd crowd(server_->port(), {.idle = 16, .firstSource = "127.0.0.1"});
+    ASSERT_TRUE(crowd.awaitOpen());
+    const PlayFigures figures = play(server_->port(), Accounts, 2s, 4);
+    EXPECT_EQ(figures.unanswered, 0);
+    EXPECT_GT(figures.requests, 40);
+    EXPECT_GT(crowd.closedByServer(), 0);
 }
 
 TEST_F(CrowdTest, StopsAtOnceWhateverItsClientsDo) {

@@ -1,0 +1,141 @@
+#include "engine/app/WindowWatch.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <atomic>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+#ifdef SDL_VIDEO_DRIVER_X11
+
+// The X library is SDL's to load; its handlers are found in it at run time, so that nothing links to it.
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+using IoErrorHandler = int (*)(Display*);
+using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+using ExitHandler = void (*)(Display*, void*);
+using SetExitHandler = void (*)(Display*, ExitHandler, void*);
+
+/// What the handlers, which take no object of ours, work on. They run on the thread whose call failed.
+struct Watched {
+    Display* display = nullptr;
+    ::Window window = 0;
+    std::atomic<bool> windowLost = false;
+    std::atomic<bool> displayLost = false;
+    void* library = nullptr;
+    SetErrorHandler setErrorHandler = nullptr;
+    SetIoErrorHandler setIoErrorHandler = nullptr;
+    SetExitHandler setExitHandler = nullptr;
+    ErrorHandler previous = nullptr;
+    IoErrorHandler previousIo = nullptr;
+};
+
+Watched watched;
+
+/// An error about the game's window means that something else destroyed it; so does any error after that, from the
+/// calls that still refer to it. SDL speaks to the window over a second connection too, to wake its own event loop.
+/// Other errors go where they went before: they are faults, and end the process.
+int onError(Display* display, XErrorEvent* error) {
+    if (error->resourceid == watched.window || (watched.windowLost && display == watched.display)) {
+        if (!watched.windowLost.exchange(true)) {
+            logWarning("the window was destroyed under the game (X error %d)", static_cast<int>(error->error_code));
+        }
+        return 0;
+    }
+    return watched.previous ? watched.previous(display, error) : 0;
+}
+
+/// The X library would end the process after these. Returning from both lets the call that failed return, and the
+/// game end by its own path; the library answers every later call on the broken connection at once. SDL's second
+/// connection breaks with the first.
+void onConnectionLost(Display* /*display*/, void* /*unused*/) {
+    if (!watched.displayLost.exchange(true)) logWarning("the display has gone");
+}
+
+int onIoError(Display* display) {
+    if (display != watched.display) watched.setExitHandler(display, onConnectionLost, nullptr);
+    onConnectionLost(display, nullptr);
+    return 0;
+}
+
+template <typename Call>
+Call find(void* library, const char* name) {
+    return reinterpret_cast<Call>(SDL_LoadFunction(library, name));
+}
+
+#endif
+
+}  // namespace
+
+WindowWatch::WindowWatch(SDL_Window& window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    watched.library = SDL_LoadObject("libX11.so.6");
+    if (!watched.library) return;
+    watched.setErrorHandler = find<SetErrorHandler>(watched.library, "XSetErrorHandler");
+    watched.setIoErrorHandler = find<SetIoErrorHandler>(watched.library, "XSetIOErrorHandler");
+    watched.setExitHandler = find<SetExitHandler>(watched.library, "XSetIOErrorExitHandler");
+    if (!watched.setErrorHandler || !watched.setIoErrorHandler) return;
+    watched.display = info.info.x11.display;
+    watched.window = info.info.x11.window;
+    watched.windowLost = false;
+    watched.displayLost = false;
+    watched.previous = watched.setErrorHandler(onError);
+    // Older X libraries than 1.7 cannot be kept from ending the process when the display goes.
+    if (watched.setExitHandler) {
+        watched.previousIo = watched.setIoErrorHandler(onIoError);
+        watched.setExitHandler(watched.display, onConnectionLost, nullptr);
+    }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+#else
+    static_cast<void>(window);
+#endif
+}
+
+WindowWatch::~WindowWatch() {
+#ifdef SDL_VIDEO_DRIVER_X11
+    if (!watched.display) return;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    watched.setErrorHandler(watched.previous);
+    if (watched.setExitHandler) watched.setIoErrorHandler(watched.previousIo);
+    watched.display = nullptr;
+    watched.window = 0;
+    SDL_UnloadObject(watched.library);
+    watched.library = nullptr;
+#endif
+}
+
+void WindowWatch::note(const SDL_Event& event) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& raw = event.syswm.msg->msg.x11.event;
+    if (raw.type == DestroyNotify && raw.xdestroywindow.window == watched.window && !watched.windowLost.exchange(true))
+        logWarning("the window was destroyed under the game");
+#else
+    static_cast<void>(event);
+#endif
+}
+
+bool WindowWatch::isWindowLost() const {
+#ifdef SDL_VIDEO_DRIVER_X11
+    return watched.windowLost || watched.displayLost;
+#else
+    return false;
+#endif
+}
+
+bool WindowWatch::isDisplayLost() const {
+#ifdef SDL_VIDEO_DRIVER_X11
+    return watched.displayLost;
+#else
+    return false;
+#endif
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// A window destroyed under the game, as a program does on a display without a window manager, seen from outside.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+/// The top-level window that a process has opened, once it is shown.
+std::optional<::Window> windowOf(Display* display, pid_t pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    std::optional<::Window> found;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* value = nullptr;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &value) == Success &&
+            value && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                found = children[i];
+        }
+        if (value) XFree(value);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+/// How the game ended, or nothing if it went on for 20 s.
+std::optional<int> exitCodeWithin20Seconds(pid_t game) {
+    for (int tries = 0; tries < 400; ++tries) {
+        int status = 0;
+        if (waitpid(game, &status, WNOHANG) == game) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        usleep(50'000);
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    return std::nullopt;
+}
+
+/// ctest runs this beneath a display of its own, with no window manager: nothing but the test can close the window.
+TEST(WindowLossTest, AWindowDestroyedUnderTheGameEndsItThroughItsQuitPath) {
+    if (!std::getenv("TENZARI_DISPLAY_OF_ITS_OWN")) GTEST_SKIP() << "It needs a display of its own.";
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    for (const bool minimised : {false, true}) {
+        const TemporaryFolder folder;
+        const std::string dataDir = (folder / "data").string();
+        const pid_t game = fork();
+        if (game == 0) {
+            freopen("/dev/null", "w", stdout);
+            execl(TENZARI_PROGRAM, TENZARI_PROGRAM, "--data-dir", dataDir.c_str(), nullptr);
+            _exit(127);
+        }
+        std::optional<::Window> window;
+        for (int tries = 0; tries < 600 && !window; ++tries) {
+            usleep(50'000);
+            window = windowOf(display, game);
+        }
+        ASSERT_TRUE(window) << "no window came up";
+        sleep(2);  // The game draws its first screens.
+        // Without a window manager, hiding the window is the nearest to minimising it: the game goes to the background.
+        if (minimised) XUnmapWindow(display, *window);
+        XSync(display, False);
+        usleep(300'000);
+        XDestroyWindow(display, *window);
+        XSync(display, False);
+
+        EXPECT_EQ(exitCodeWithin20Seconds(game), 0) << (minimised ? "hidden" : "shown");
+        EXPECT_TRUE(std::filesystem::exists(folder / "data/settings.xml")) << "the save is folded as at a normal close";
+    }
+    XCloseDisplay(display);
+}
+
+}  // namespace
