@@ -150,7 +150,10 @@ TEST_F(Limits, AServerThatCannotListenSaysWhereAndWhy) {
 TEST_F(Limits, AClientThatStopsTakingAReplyIsLeft) {
     const int socket = connectFrom("127.1.0.1", server_.port());
     sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
-    // Until the buffers between them are full.
+    // Until the reply is made, which a busy machine may take a while over, and the buffers between them are full: the
+    // reply's clock starts only when it is sent.
+    for (int i = 0; i < 500 && server_.memoryHeld() < BigReply; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_GE(server_.memoryHeld(), BigReply);
     std::this_thread::sleep_for(300ms);
     HeldClock::advance(600ms);
     std::string received;
@@ -306,8 +309,9 @@ TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
         pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
         sendText(pipelining.back(), ahead);
     }
-    // Past the few requests of each that take their turns with the others.
+    // Past the few requests of each that take their turns with the others, however busy the machine.
     std::this_thread::sleep_for(300ms);
+    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
 
     // Each of these comes after the one of theirs under way, and a turn or two given them meanwhile; were the
     // addresses' turns all alike, it would wait for sixteen.
