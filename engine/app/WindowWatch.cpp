@@ -37,10 +37,12 @@ struct Watched {
 Watched watched;
 
 /// An error about the game's window means that something else destroyed it; so does any error after that, from the
-/// calls that still refer to it. SDL speaks to the window over a second connection too, to wake its own event loop.
-/// Other errors go where they went before: they are faults, and end the process.
+/// calls that still refer to it, and any error about a window or drawable on another connection: SDL and the GL
+/// driver speak to the window over connections of their own too, and they may name a window made beside it. Other
+/// errors go where they went before: they are faults, and end the process.
 int onError(Display* display, XErrorEvent* error) {
-    if (error->resourceid == watched.window || (watched.windowLost && display == watched.display)) {
+    const bool isAboutAWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (error->resourceid == watched.window || (watched.windowLost && (display == watched.display || isAboutAWindow))) {
         if (!watched.windowLost.exchange(true)) {
             logWarning("the window was destroyed under the game (X error %d)", static_cast<int>(error->error_code));
         }
