@@ -8,11 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <list>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -21,9 +18,8 @@
 #include <utility>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "server/core/MemoryBudget.h"
+#include "server/core/Turns.h"
 
 namespace server {
 
@@ -102,13 +98,6 @@ constexpr auto FreshConnection = std::chrono::milliseconds(100);
 constexpr std::size_t DropLimit = 256 << 10;
 /// Requests that a connection may send ahead of its replies and still take its turns with the others.
 constexpr int PipelinedInTurn = 4;
-/// Of the turns while both kinds wait, how many go to requests in turn before one goes to those sent ahead.
-constexpr int TurnsBeforeSentAhead = 15;
-/// Once what requests held rose above the first and has fallen below the second, the freed memory goes back to the
-/// system.
-constexpr std::size_t TrimAfterPeak = 32 << 20;
-constexpr std::size_t TrimBelow = 4 << 20;
-
 /// When the limit cannot be read, the usual one.
 constexpr std::size_t UsualOpenFileLimit = 1024;
 
@@ -117,186 +106,6 @@ std::size_t currentOpenFileLimit() {
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return UsualOpenFileLimit;
     return limit.rlim_cur == RLIM_INFINITY ? SIZE_MAX : limit.rlim_cur;
 }
-
-/// What requests hold, and those that wait for room, first come first served.
-class MemoryBudget {
-public:
-    using Wake = std::function<void()>;
-
-    explicit MemoryBudget(std::size_t total) : total_(total) {}
-
-    std::size_t held() const {
-        const std::lock_guard lock(mutex_);
-        return held_;
-    }
-
-    /// At once, over the budget if need be.
-    void hold(std::size_t bytes) {
-        const std::lock_guard lock(mutex_);
-        take(bytes);
-    }
-
-    /// Holds the bytes now if they fit, or else gives a ticket, and `wake` runs on the thread that makes room once they
-    /// are held. Nobody waits while nothing is held, so that a body larger than the budget is read alone.
-    std::optional<std::uint64_t> holdOrQueue(std::size_t bytes, Wake wake) {
-        const std::lock_guard lock(mutex_);
-        if (waiting_.empty() && (held_ == 0 || held_ + bytes <= total_)) {
-            take(bytes);
-            return std::nullopt;
-        }
-        waiting_.emplace(++lastTicket_, Waiter{bytes, std::move(wake)});
-        return lastTicket_;
-    }
-
-    /// When the bytes were already held for the ticket, its wake is on its way.
-    void cancel(std::uint64_t ticket) {
-        std::optional<Waiter> cancelled;
-        const std::lock_guard lock(mutex_);
-        const auto found = waiting_.find(ticket);
-        if (found == waiting_.end()) return;
-        cancelled = std::move(found->second);
-        waiting_.erase(found);
-    }
-
-    void release(std::size_t bytes) {
-        if (bytes == 0) return;
-        std::vector<Wake> woken;
-        bool isTrimmed = false;
-        {
-            const std::lock_guard lock(mutex_);
-            held_ -= std::min(bytes, held_);
-            while (!waiting_.empty()) {
-                Waiter& first = waiting_.begin()->second;
-                if (held_ != 0 && held_ + first.bytes > total_) break;
-                take(first.bytes);
-                woken.push_back(std::move(first.wake));
-                waiting_.erase(waiting_.begin());
-            }
-            if (peak_ >= TrimAfterPeak && held_ < TrimBelow) {
-                peak_ = held_;
-                isTrimmed = true;
-            }
-        }
-        for (Wake& wake : woken) wake();
-#ifdef __GLIBC__
-        // Freed blocks stay with the process otherwise, and a crowd that has gone would leave its size behind.
-        if (isTrimmed) malloc_trim(0);
-#endif
-    }
-
-    /// Drops the waiters, and whatever they hold, with the server.
-    void clear() {
-        std::map<std::uint64_t, Waiter> dropped;
-        const std::lock_guard lock(mutex_);
-        dropped.swap(waiting_);
-    }
-
-private:
-    struct Waiter {
-        std::size_t bytes;
-        Wake wake;
-    };
-
-    void take(std::size_t bytes) {
-        held_ += bytes;
-        peak_ = std::max(peak_, held_);
-    }
-
-    const std::size_t total_;
-    mutable std::mutex mutex_;
-    std::size_t held_ = 0;
-    std::size_t peak_ = 0;
-    std::map<std::uint64_t, Waiter> waiting_;
-    std::uint64_t lastTicket_ = 0;
-};
-
-/// Runs jobs one at a time on a thread of its own. Each address takes its turn, and within an address the jobs go in
-/// the order they came. A job marked as sent ahead waits behind the others, but gets one turn in sixteen.
-class Turns {
-public:
-    using Job = std::function<void()>;
-
-    Turns() : thread_([this] { run(); }) {}
-    ~Turns() { stop(); }
-    Turns(const Turns&) = delete;
-    Turns& operator=(const Turns&) = delete;
-
-    void add(const std::string& address, bool isSentAhead, Job job) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (isStopping_) return;
-            (isSentAhead ? sentAhead_ : inTurn_).add(address, std::move(job));
-        }
-        jobCame_.notify_one();
-    }
-
-    /// Finishes the job under way, and drops the others.
-    void stop() {
-        {
-            const std::lock_guard lock(mutex_);
-            isStopping_ = true;
-        }
-        jobCame_.notify_one();
-        if (thread_.joinable()) thread_.join();
-        Line inTurn;
-        Line sentAhead;
-        const std::lock_guard lock(mutex_);
-        std::swap(inTurn, inTurn_);
-        std::swap(sentAhead, sentAhead_);
-    }
-
-private:
-    /// The waiting jobs of each address, and the addresses in the order of their turns.
-    struct Line {
-        std::unordered_map<std::string, std::deque<Job>> jobsOf;
-        std::deque<std::string> turns;
-
-        bool isEmpty() const { return turns.empty(); }
-
-        void add(const std::string& address, Job job) {
-            std::deque<Job>& jobs = jobsOf[address];
-            if (jobs.empty()) turns.push_back(address);
-            jobs.push_back(std::move(job));
-        }
-
-        Job next() {
-            std::string address = std::move(turns.front());
-            turns.pop_front();
-            const auto found = jobsOf.find(address);
-            Job job = std::move(found->second.front());
-            found->second.pop_front();
-            if (found->second.empty()) {
-                jobsOf.erase(found);
-            } else {
-                turns.push_back(std::move(address));
-            }
-            return job;
-        }
-    };
-
-    void run() {
-        std::unique_lock lock(mutex_);
-        while (true) {
-            jobCame_.wait(lock, [this] { return isStopping_ || !inTurn_.isEmpty() || !sentAhead_.isEmpty(); });
-            if (isStopping_) return;
-            const bool isInTurn = !inTurn_.isEmpty() && (sentAhead_.isEmpty() || inTurnInARow_ < TurnsBeforeSentAhead);
-            inTurnInARow_ = isInTurn ? inTurnInARow_ + 1 : 0;
-            Job job = (isInTurn ? inTurn_ : sentAhead_).next();
-            lock.unlock();
-            job();
-            job = nullptr;
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable jobCame_;
-    Line inTurn_;
-    Line sentAhead_;
-    int inTurnInARow_ = 0;
-    bool isStopping_ = false;
-    std::thread thread_;
-};
 
 /// A body that keeps its first bytes up to a limit and counts the rest. The room for a body of known length is taken
 /// once, at its size.
