@@ -201,7 +201,8 @@ TEST_F(Login, ASaveRestoredAsItsOneFileBeforeANewServerKeepsItsNameAndTellsTheSe
     EXPECT_EQ(textOf("Button_67_0/Text_1"), "云长");
     EXPECT_EQ(UserIcon.get(), 3);
 
-    // Now the server holds the name, and what it holds wins, as on a shared server where the account is named otherwise.
+    // Now the server holds the name, and what it holds wins, as on a shared server where the account is named
+    // otherwise.
     UserName.set("别名");
     UserIcon.set(5);
     launchToLogin("tablet");
