@@ -62,7 +62,7 @@ TEST_F(HostTest, ASecondGameOnTheSameFolderIsRefused) {
 }
 
 TEST_F(HostTest, DamageThatTheSaveHadBeforeTheStartIsToldInTheLocalLog) {
-    launch();
+    launchToLogin();
     Director::get().store().setInt("元宝", 99'668);
     quit();
     for (const auto& entry : std::filesystem::directory_iterator(dataDir())) {
