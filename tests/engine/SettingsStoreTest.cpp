@@ -4,18 +4,21 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <random>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SettingsXml.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -28,6 +31,24 @@ using namespace std::string_literals;
 std::string contentOf(const fs::path& file) {
     return files::read(file.string()).value_or("(missing)");
 }
+
+/// While one lives, the process can map only so much more memory than it has now.
+class MemoryLimit {
+public:
+    explicit MemoryLimit(rlim_t more) {
+        getrlimit(RLIMIT_AS, &before_);
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit limit{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + more, before_.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~MemoryLimit() { setrlimit(RLIMIT_AS, &before_); }
+    MemoryLimit(const MemoryLimit&) = delete;
+    MemoryLimit& operator=(const MemoryLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
 
 /// While one lives, a file can be neither written nor removed, as after "chattr +i". Setting that needs a right.
 class Immutable {
@@ -336,6 +357,28 @@ TEST_F(SettingsStoreTest, AFoldThatFindsNoRoomKeepsTheSave) {
     store.setWriteFailureHandler([&](const std::string& given) { reason = given; });
     EXPECT_THAT(reason, testing::HasSubstr("settings.xml"));
     EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, AFoldThatFindsNoMemoryIsAFailedWriteThatKeepsTheSave) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer maps more than any limit would leave";
+#endif
+    SettingsStore store(folder_.path());
+    std::string reason;
+    store.setWriteFailureHandler([&](const std::string& given) { reason = given; });
+    constexpr std::size_t Story = 16 << 20;
+    store.setString("story", std::string(Story, 'x'));
+    store.flush();
+    store.setInt("a", 1);
+    {
+        // Room for the copy that the fold takes and for its thread's stack, not for the text that it writes of it.
+        const MemoryLimit limit(Story + (8 << 20) + Story / 2);
+        EXPECT_NO_THROW(store.flush());
+    }
+    EXPECT_THAT(reason, testing::HasSubstr("bad_alloc"));
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+    store.flush();
+    EXPECT_EQ(readSettingsXml(contentOf(folder_ / "settings.xml"))->settings.size(), 2u);
 }
 
 TEST_F(SettingsStoreTest, ACopyOfADamagedJournalThatFindsNoRoomLeavesNoPartOfItself) {
