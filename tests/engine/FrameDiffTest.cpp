@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/FrameDiff.h"
@@ -11,10 +12,11 @@ namespace {
 
 constexpr PixelSize Frame{1048, 640};
 
-/// A rectangle of plain colour, in pixels from the top left corner.
+/// A rectangle of plain colour, in pixels from the top left corner, and what it is clipped to, if anything.
 struct Fill {
     PixelRect rect;
     std::uint8_t shade = 0;
+    std::optional<PixelRect> clip;
 };
 
 /// A frame as a canvas draws it: 300 small squares on a grid, one colour each.
@@ -29,10 +31,13 @@ std::vector<FrameQuad> describe(const std::vector<Fill>& fills, PixelSize size =
     Canvas canvas;
     const Size pixels{static_cast<float>(size.width), static_cast<float>(size.height)};
     canvas.begin(pixels, pixels);
+    const auto area = [&](const PixelRect& rect) {
+        return Rect{{rect.x, size.height - rect.y - rect.height}, {rect.width, rect.height}};
+    };
     for (const Fill& fill : fills) {
-        const PixelRect& rect = fill.rect;
-        canvas.fill({}, Rect{{rect.x, size.height - rect.y - rect.height}, {rect.width, rect.height}},
-                    Color{fill.shade, 40, 90});
+        if (fill.clip) canvas.pushClip({}, area(*fill.clip));
+        canvas.fill({}, area(fill.rect), Color{fill.shade, 40, 90});
+        if (fill.clip) canvas.popClip();
     }
     const std::vector<Ink> inks(canvas.getBatches().size(), Ink{nullptr, 0, {}, true, false});
     std::vector<FrameQuad> quads;
@@ -118,6 +123,35 @@ TEST(FrameDiffTest, TellsAnotherCopyOfATextureFromTheOneBefore) {
     const FrameDiff::Change change = diff.next(quads, Frame);
     EXPECT_EQ(areaOf(change.damage), 10 * 10);
     EXPECT_EQ(change.commonStart, 3u);
+}
+
+/// A quad that stays where it was but is clipped otherwise, as the rows of a list are while its panel unfolds, shows
+/// other pixels: those that the clip uncovers or covers are drawn again, and the quads beside it are not.
+TEST(FrameDiffTest, DrawsAgainAQuadWhoseClipAloneChanged) {
+    const PixelRect row{300, 200, 200, 50};
+    struct Case {
+        const char* what;
+        PixelRect before;
+        PixelRect after;
+        long long damaged;
+    };
+    const Case cases[] = {
+        {"widened", {300, 200, 50, 50}, {300, 200, 150, 50}, 150 * 50},
+        {"narrowed", {300, 200, 150, 50}, {300, 200, 50, 50}, 150 * 50},
+        {"moved along it", {300, 200, 50, 50}, {400, 200, 50, 50}, 2 * 50 * 50},
+        {"moved off it", {300, 200, 50, 50}, {600, 200, 50, 50}, 50 * 50},
+    };
+    for (const Case& test : cases) {
+        std::vector<Fill> fills = grid();
+        fills.push_back({row, 3, test.before});
+        fills.push_back({{300, 400, 200, 50}, 4});
+        FrameDiff diff;
+        std::vector<FrameQuad> quads = describe(fills);
+        diff.next(quads, Frame);
+        fills[300].clip = test.after;
+        quads = describe(fills);
+        EXPECT_EQ(areaOf(diff.next(quads, Frame).damage), test.damaged) << test.what;
+    }
 }
 
 }  // namespace
