@@ -1,7 +1,9 @@
 // What ends up in the pixels, drawn by SDL's software renderer.
+#include "engine/render/Backdrop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/scene/RadialProgress.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/StageTest.h"
 
@@ -127,6 +129,23 @@ TEST_F(DrawingTest, PressingAButtonDrawsItsOwnPixelsAgainAndNoneElse) {
     EXPECT_GE(redrawn, 20 * 20);
     EXPECT_LE(redrawn, 22 * 22);  // Its 20 x 20, and the pixels that its edges may touch.
     EXPECT_EQ(colorAt(10, 10), Red);
+}
+
+/// The still pictures at the bottom of a screen are drawn once into a picture of their own after a while; when one of
+/// them changes, the screen shows it changed, and not that picture.
+TEST_F(DrawingTest, AKeptBackdropGivesWayToAChangeInIt) {
+    show(R"(<node><image name="Sky" picture="red.png" anchor="0,0" size="100,100"/>
+                  <image picture="blue.png" anchor="0,0" at="100,0" size="100,100"/>
+                  <image name="Walker" picture="framed.png" at="150,50"/></node>)");
+    Node* walker = find("Walker");
+    for (int frame = 0; frame < 2 * Backdrop::FramesToKeep; ++frame) {
+        walker->setPositionX(static_cast<float>(140 + frame % 20));
+        EXPECT_TRUE(draw());
+    }
+    EXPECT_EQ(colorAt(50, 50), Red);
+    find<ImageView>("Sky")->loadTexture("blue.png");
+    walker->setPositionX(170);
+    EXPECT_EQ(colorAt(50, 50), Blue);
 }
 
 }  // namespace
