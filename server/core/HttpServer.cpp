@@ -419,8 +419,10 @@ private:
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
 
         const std::size_t bodyHeld = std::exchange(held_, 0);
+        const auto self = shared_from_this();
         server_.turns_.add(
-            address_, sendsAhead_, [self = shared_from_this(), request = std::move(request), bodyHeld]() mutable {
+            address_, sendsAhead_,
+            [self, request = std::move(request), bodyHeld]() mutable {
                 HttpReply reply;
                 try {
                     reply = self->server_.handler_(std::move(request));
@@ -428,15 +430,17 @@ private:
                     reply = {.status = 500};
                 }
                 request = {};
-                MemoryBudget& memory = self->server_.memory_;
-                memory.release(bodyHeld);
-                const std::size_t replyHeld = reply.body.size();
-                memory.hold(replyHeld);
-                asio::post(self->socket_.get_executor(), [self, reply = std::move(reply), replyHeld]() mutable {
+                self->server_.memory_.release(bodyHeld);
+                // The reply is counted once it has come, so that nothing is held for one that never comes.
+                asio::post(self->socket_.get_executor(), [self, reply = std::move(reply)]() mutable {
+                    const std::size_t replyHeld = reply.body.size();
+                    self->server_.memory_.hold(replyHeld);
                     self->held_ += replyHeld;
                     self->answer(std::move(reply));
                 });
-            });
+            },
+            // What failed beside the handler, such as the memory to pass the reply on, is answered as its failure.
+            [self] { asio::post(self->socket_.get_executor(), [self] { self->answer({.status = 500}); }); });
     }
 
     void answer(HttpReply reply) {

@@ -15,7 +15,8 @@ namespace server {
 constexpr int TurnsBeforeSentAhead = 15;
 
 /// Runs jobs one at a time on a thread of its own. Each address takes its turn, and within an address the jobs go in
-/// the order they came. A job marked as sent ahead waits behind the others, but gets one turn in sixteen.
+/// the order they came. A job marked as sent ahead waits behind the others, but gets one turn in sixteen. What a job
+/// throws, for want of memory say, never ends the thread: the job's failure runs in its place.
 class Turns {
 public:
     using Job = std::function<void()>;
@@ -25,11 +26,13 @@ public:
     Turns(const Turns&) = delete;
     Turns& operator=(const Turns&) = delete;
 
-    void add(const std::string& address, bool isSentAhead, Job job) {
+    /// `failed` runs when the job throws, so that whoever waits for it hears of it; what that throws in turn is
+    /// dropped.
+    void add(const std::string& address, bool isSentAhead, Job job, Job failed) {
         {
             const std::lock_guard lock(mutex_);
             if (isStopping_) return;
-            (isSentAhead ? sentAhead_ : inTurn_).add(address, std::move(job));
+            (isSentAhead ? sentAhead_ : inTurn_).add(address, {std::move(job), std::move(failed)});
         }
         jobCame_.notify_one();
     }
@@ -50,24 +53,41 @@ public:
     }
 
 private:
+    struct Turn {
+        Job job;
+        Job failed;
+
+        void carryOut() noexcept {
+            try {
+                job();
+            } catch (...) {
+                try {
+                    failed();
+                } catch (...) {
+                    // Nobody is left to tell.
+                }
+            }
+        }
+    };
+
     /// The waiting jobs of each address, and the addresses in the order of their turns.
     struct Line {
-        std::unordered_map<std::string, std::deque<Job>> jobsOf;
+        std::unordered_map<std::string, std::deque<Turn>> jobsOf;
         std::deque<std::string> turns;
 
         bool isEmpty() const { return turns.empty(); }
 
-        void add(const std::string& address, Job job) {
-            std::deque<Job>& jobs = jobsOf[address];
+        void add(const std::string& address, Turn job) {
+            std::deque<Turn>& jobs = jobsOf[address];
             if (jobs.empty()) turns.push_back(address);
             jobs.push_back(std::move(job));
         }
 
-        Job next() {
+        Turn next() {
             std::string address = std::move(turns.front());
             turns.pop_front();
             const auto found = jobsOf.find(address);
-            Job job = std::move(found->second.front());
+            Turn job = std::move(found->second.front());
             found->second.pop_front();
             if (found->second.empty()) {
                 jobsOf.erase(found);
@@ -85,10 +105,10 @@ private:
             if (isStopping_) return;
             const bool isInTurn = !inTurn_.isEmpty() && (sentAhead_.isEmpty() || inTurnInARow_ < TurnsBeforeSentAhead);
             inTurnInARow_ = isInTurn ? inTurnInARow_ + 1 : 0;
-            Job job = (isInTurn ? inTurn_ : sentAhead_).next();
+            Turn turn = (isInTurn ? inTurn_ : sentAhead_).next();
             lock.unlock();
-            job();
-            job = nullptr;
+            turn.carryOut();
+            turn = {};
             lock.lock();
         }
     }
