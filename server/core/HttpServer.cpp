@@ -272,9 +272,10 @@ public:
         parser_->header_limit(HeadLimit);
         parser_->body_limit(BodyReadLimit);
         parser_->get().body().kept = server_.limits_.body;
-        beast::error_code unknown;
-        if (buffer_.size() > 0 || socket_.available(unknown) > 0) {
-            sendsAhead_ = sendsAhead_ || ++sentAhead_ > PipelinedInTurn;
+        if (hasIncoming()) {
+            // What came only once the reply was on its way may be a quick client's next request, sent on receipt.
+            sentAhead_ = cameBeforeReply_ ? sentAhead_ + 1 : 0;
+            sendsAhead_ = sendsAhead_ || sentAhead_ > PipelinedInTurn;
             return readHead();
         }
         sentAhead_ = 0;
@@ -313,6 +314,12 @@ public:
 
 private:
     friend class State;
+
+    /// Bytes of a next request have come.
+    bool hasIncoming() const {
+        beast::error_code unknown;
+        return buffer_.size() > 0 || socket_.available(unknown) > 0;
+    }
 
     DeadlineClock::duration evictedRequestTime() const {
         return std::min<DeadlineClock::duration>(server_.limits_.wholeRequest, EvictedRequest);
@@ -445,6 +452,7 @@ private:
 
     void answer(HttpReply reply) {
         if (reply.breaksConnection) return close();
+        cameBeforeReply_ = hasIncoming();
         if (reply.file.empty()) {
             http::response<http::string_body> message(static_cast<http::status>(reply.status), version_);
             if (!reply.type.empty()) message.set(http::field::content_type, reply.type);
@@ -535,9 +543,11 @@ private:
     /// What is dropped of what the client sends after the end.
     std::size_t dropped_ = 0;
     /// Requests in a row that were sent before the reply to the one before them, and whether there have ever been more
-    /// than a few: then every later request of the connection waits behind those of others.
+    /// than a few: then every later request of the connection waits behind those of others. Whether the next had begun
+    /// to come is seen as the reply is ready, before the client can have had it.
     int sentAhead_ = 0;
     bool sendsAhead_ = false;
+    bool cameBeforeReply_ = false;
     /// What this connection holds of the budget, and its place while it waits for room.
     std::size_t held_ = 0;
     std::optional<std::uint64_t> memoryTicket_;

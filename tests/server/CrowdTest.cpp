@@ -214,7 +214,7 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
 }
 
 /// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
-/// the order in which it serves.
+/// the order in which it serves, and answers "/large" with a body larger than the sockets' buffers hold.
 class SlowHandler : public testing::Test {
 protected:
     SlowHandler() { raiseOpenFileLimit(); }
@@ -231,8 +231,11 @@ protected:
         }
         const std::lock_guard lock(mutex_);
         served_.push_back(request.target);
-        return {.type = "text/plain", .body = "ok"};
+        return {.type = "text/plain",
+                .body = request.target.starts_with("/large") ? std::string(LargeReply, 'x') : "ok"};
     }
+
+    static constexpr std::size_t LargeReply = 32 << 20;
 
     bool awaitWaiting() {
         std::unique_lock lock(mutex_);
@@ -326,6 +329,52 @@ TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
         ASSERT_NE(at, order.end());
         EXPECT_LE(at - order.begin() - static_cast<std::ptrdiff_t>(before), 5) << i;
         close(honest);
+    }
+    for (const int socket : pipelining) close(socket);
+}
+
+TEST_F(SlowHandler, AClientThatAsksAgainAsSoonAsAReplyComesTakesItsTurnsWithTheOthers) {
+    letGo();
+    std::string ahead;
+    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<int> pipelining;
+    for (int i = 0; i < 16; ++i) {
+        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
+        sendText(pipelining.back(), ahead);
+    }
+    std::this_thread::sleep_for(300ms);
+    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+
+    // A quick client on one connection, which sends its next request as soon as the head of a reply is in, while the
+    // server still writes the rest of it: it never sends one before the reply to the last has begun.
+    const int quick = connectFrom("127.1.1.1", server_.port());
+    const auto ask = [&](int i) { sendText(quick, "GET /large" + std::to_string(i) + " HTTP/1.1\r\nHost: a\r\n\r\n"); };
+    constexpr int Requests = 10;
+    ask(0);
+    std::string received;
+    std::vector<std::size_t> servedBefore;
+    for (int i = 1; i <= Requests; ++i) {
+        std::size_t headEnd = std::string::npos;
+        while ((headEnd = received.find("\r\n\r\n")) == std::string::npos && !closesWithin(quick, 10ms, &received)) {
+        }
+        ASSERT_NE(headEnd, std::string::npos);
+        if (i < Requests) ask(i);
+        const std::size_t whole = headEnd + 4 + LargeReply;
+        while (received.size() < whole && !closesWithin(quick, 10ms, &received)) {
+        }
+        ASSERT_GE(received.size(), whole);
+        received.erase(0, whole);
+        // The server reads the next request once the reply is out.
+        servedBefore.push_back(served().size());
+    }
+    close(quick);
+
+    // Were it taken for one that sends ahead, it would wait behind a turn of each of the sixteen addresses.
+    const std::vector<std::string> order = served();
+    for (int i = 1; i < Requests; ++i) {
+        const auto at = std::find(order.begin(), order.end(), "/large" + std::to_string(i));
+        ASSERT_NE(at, order.end());
+        EXPECT_LE(at - order.begin() - static_cast<std::ptrdiff_t>(servedBefore[i - 1]), 5) << i;
     }
     for (const int socket : pipelining) close(socket);
 }
