@@ -88,9 +88,6 @@ std::vector<Rival> chooseRivals(Database& database, BossRound round) {
 /// round, though the server be started again. The rounds before it have no more use for theirs.
 std::vector<Rival> rivalsOf(Database& database, BossRound round) {
     std::vector<Rival> rivals;
-    static bool isFresh = true;
-    if (std::exchange(isFresh, false) || true)
-        database.run("DELETE FROM boss_rivals WHERE round = -1 OR ? >= 0", round.number);
     Rows row = database.query("SELECT level, blow FROM boss_rivals WHERE round = ? ORDER BY place", round.number);
     while (row.next()) rivals.push_back({row.integer(0), row.number(1)});
     if (rivals.size() == RivalCount) return rivals;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 #include "tests/server/ServerFixture.h"
@@ -160,16 +161,17 @@ TEST_F(BossTest, TheRivalsOnlyGainWithinARoundAndFollowThePlayersFromTheNext) {
             rivals[name] = reply.integer(entry + "/bossKill");
         }
     };
-    // Started again, a server goes on with the figures that it showed: the same standings at the same moment.
-    const auto expectSameAfterRestart = [&] {
+    // The standings at one moment, seen before and after the board changes or the server starts again, or both.
+    const auto expectSameAcross = [&](const std::function<void()>& change) {
         const Reply before = home(id_);
-        restart();
+        change();
         const Reply after = home(id_);
         ASSERT_EQ(after.size("/bossTopListJson"), before.size("/bossTopListJson"));
         for (int place = 0; place < before.size("/bossTopListJson"); ++place) {
             const std::string entry = "/bossTopListJson/" + to_string(place);
-            EXPECT_EQ(after.text(entry + "/name"), before.text(entry + "/name")) << entry;
-            EXPECT_EQ(after.integer(entry + "/bossKill"), before.integer(entry + "/bossKill")) << entry;
+            EXPECT_EQ(after.text(entry + "/name"), before.text(entry + "/name")) << entry << " at " << now_ - Opens;
+            EXPECT_EQ(after.integer(entry + "/bossKill"), before.integer(entry + "/bossKill"))
+                << entry << " at " << now_ - Opens << " s";
         }
     };
     const std::string newcomer = newPlayer();
@@ -177,11 +179,15 @@ TEST_F(BossTest, TheRivalsOnlyGainWithinARoundAndFollowThePlayersFromTheNext) {
         expectRivalsGained(home(id_));
         EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
         expectRivalsGained(home(id_));
-        if (now_ == Opens + 180) expectSameAfterRestart();
-        if (now_ == Opens + 300) level(id_, 46);
-        // A newcomer on the board, who would take the level of two rivals settled from the board as it is now.
-        if (now_ == Opens + 540) level(newcomer, 3);
-        if (now_ == Opens + 660) expectSameAfterRestart();
+        if (now_ == Opens + 180) expectSameAcross([&] { restart(); });
+        if (now_ == Opens + 300) expectSameAcross([&] { level(id_, 46); });
+        // A newcomer on the board takes the level of two rivals of a round settled from the board as it is then.
+        if (now_ == Opens + 540) {
+            expectSameAcross([&] {
+                level(newcomer, 3);
+                restart();
+            });
+        }
     }
     now_ = Closes - 1;
     const Reply first = home(id_);
