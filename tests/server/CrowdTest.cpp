@@ -1,9 +1,11 @@
 // Clients that hold connections open and never finish: the server cuts them off, and serves everybody else meanwhile.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -35,11 +37,18 @@ void sendText(int socket, const std::string& text) {
     ASSERT_EQ(send(socket, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
 }
 
-/// What comes until the end of a reply whose body is "ok", or for two seconds.
+/// What comes until the end of a reply whose body is "ok", as soon as it comes, or for two seconds.
 std::string replyOn(int socket) {
     std::string received;
-    for (int i = 0; i < 100 && received.find("\r\n\r\nok") == std::string::npos; ++i)
-        closesWithin(socket, 20ms, &received);
+    const Clock::time_point end = Clock::now() + 2s;
+    while (received.find("\r\n\r\nok") == std::string::npos && Clock::now() < end) {
+        pollfd watched{.fd = socket, .events = POLLIN};
+        if (poll(&watched, 1, 20) <= 0) continue;
+        std::array<char, 4096> bytes{};
+        const ssize_t size = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (size == 0) break;
+        if (size > 0) received.append(bytes.data(), static_cast<std::size_t>(size));
+    }
     return received;
 }
 
@@ -330,6 +339,36 @@ TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
         EXPECT_LE(at - order.begin() - static_cast<std::ptrdiff_t>(before), 5) << i;
         close(honest);
     }
+    for (const int socket : pipelining) close(socket);
+}
+
+TEST_F(SlowHandler, ThoseSendingAheadGetASixteenthOfTheTimeWhileOthersAreServed) {
+    letGo();
+    std::string ahead;
+    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
+    std::vector<int> pipelining;
+    for (int i = 0; i < 16; ++i) {
+        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
+        sendText(pipelining.back(), ahead);
+    }
+    std::this_thread::sleep_for(300ms);
+    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+
+    // One player who asks again as soon as each reply is in: between two of his requests the thread is free, and were
+    // those sending ahead let in whenever nobody else waits, they would have one request in each gap.
+    const int player = connectFrom("127.1.1.1", server_.port());
+    constexpr int Requests = 40;
+    for (int i = 0; i < Requests; ++i) {
+        sendText(player, "GET /player HTTP/1.1\r\nHost: a\r\n\r\n");
+        ASSERT_NE(replyOn(player).find("\r\n\r\nok"), std::string::npos);
+    }
+    close(player);
+    const std::vector<std::string> order = served();
+    const auto first = std::find(order.begin(), order.end(), "/player");
+    const auto last = std::find(order.rbegin(), order.rend(), "/player").base();
+    EXPECT_EQ(std::count(first, last, "/player"), Requests);
+    // A sixteenth of the time that his requests took, and the little that may be saved up.
+    EXPECT_LE(std::count(first, last, "/ahead"), Requests / 4);
     for (const int socket : pipelining) close(socket);
 }
 

@@ -34,7 +34,7 @@ TEST(Turns, AJobThatThrowsIsAnsweredByItsFailureAndTheNextTakeTheirTurns) {
             throw std::bad_alloc();
         });
     turns.add(
-        "127.0.0.2", true, [&] { note("third"); }, [&] { note("third failed"); });
+        "127.0.0.1", false, [&] { note("third"); }, [&] { note("third failed"); });
 
     std::unique_lock lock(mutex);
     EXPECT_TRUE(noted.wait_for(lock, std::chrono::seconds(5), [&] { return seen.size() == 3; }));
