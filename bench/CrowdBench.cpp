@@ -16,8 +16,8 @@
 // crowd_bench --sending-ahead [SERVER...] measures only the crowds that send ahead: beside 200 connections from 13
 // addresses that send the ranking over and over, and beside 200 that send the players' mix, with players as quick as
 // the crowd (each keeps its connection, and reads a reply as soon as it comes) and with players who open a connection
-// for each request, as the game does. The servers take their turns, three times over, so that what the machine's load
-// does meanwhile falls on each alike.
+// for each request, as the game does. Each crowd has the players alone before and after it, and the servers take their
+// turns, three times over, so that what the machine's load does meanwhile falls on each alike.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -180,18 +180,28 @@ void measureSendingAhead(const std::vector<std::string>& programs) {
             server::test::ServerProcess& server = *servers[i];
             for (const auto connections : {server::test::Connections::Kept, server::test::Connections::EachRequest}) {
                 const bool isKept = connections == server::test::Connections::Kept;
-                const PlayFigures alone = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
-                printPlay(isKept ? "alone, connections kept" : "alone, a connection each", alone);
+                PlayFigures before = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
+                printPlay(isKept ? "alone, connections kept" : "alone, a connection each", before);
                 for (const char* action : {"zv/getUserBattleNumTopListAction", ""}) {
-                    const server::test::Crowd crowd(
-                        server.port(), {.pipelining = 200, .pipelinedAction = action, .firstSource = "127.2.0.1"});
-                    if (!crowd.awaitOpen(30s)) std::printf("  the crowd could not open all its connections\n");
-                    std::this_thread::sleep_for(1s);
-                    const PlayFigures beside = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
+                    PlayFigures beside;
+                    std::size_t replies = 0;
+                    {
+                        const server::test::Crowd crowd(
+                            server.port(), {.pipelining = 200, .pipelinedAction = action, .firstSource = "127.2.0.1"});
+                        if (!crowd.awaitOpen(30s)) std::printf("  the crowd could not open all its connections\n");
+                        std::this_thread::sleep_for(1s);
+                        beside = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
+                        replies = crowd.pipelinedReplies();
+                    }
                     printPlay(*action ? "beside 200 sending the ranking" : "beside 200 sending the mix", beside);
-                    std::printf("  %-34s %.2f of the rate alone; %.1f MB of replies to the crowd\n", "",
-                                alone.rate() > 0 ? beside.rate() / alone.rate() : 0,
-                                static_cast<double>(crowd.pipelinedReplies()) / Megabyte);
+                    // Alone again, so that the rate beside the crowd is set against the players' rate on either side
+                    // of it, and a change in the machine's load meanwhile counts for less.
+                    const PlayFigures after = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
+                    printPlay("alone", after);
+                    const double aloneRate = (before.rate() + after.rate()) / 2;
+                    std::printf("  %-34s %.2f of the rate alone on either side; %.1f MB of replies to the crowd\n", "",
+                                aloneRate > 0 ? beside.rate() / aloneRate : 0, static_cast<double>(replies) / Megabyte);
+                    before = after;
                 }
             }
             std::fflush(stdout);
