@@ -262,6 +262,22 @@ protected:
         return served_;
     }
 
+    /// Sixteen addresses, each sending far more requests than it waits for, past the few of each that take their turns
+    /// with the others, however busy the machine. Lets the handler go.
+    std::vector<int> sendAhead() {
+        letGo();
+        std::string ahead;
+        for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
+        std::vector<int> pipelining;
+        for (int i = 0; i < 16; ++i) {
+            pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
+            sendText(pipelining.back(), ahead);
+        }
+        std::this_thread::sleep_for(300ms);
+        for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+        return pipelining;
+    }
+
     std::mutex mutex_;
     std::condition_variable wake_;
     bool isWaiting_ = false;
@@ -312,18 +328,7 @@ TEST_F(SlowHandler, TheNetworkGoesOnWhileAHandlerWaits) {
 }
 
 TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
-    letGo();
-    // Sixteen addresses, each sending far more requests than it waits for.
-    std::string ahead;
-    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<int> pipelining;
-    for (int i = 0; i < 16; ++i) {
-        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
-        sendText(pipelining.back(), ahead);
-    }
-    // Past the few requests of each that take their turns with the others, however busy the machine.
-    std::this_thread::sleep_for(300ms);
-    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+    const std::vector<int> pipelining = sendAhead();
 
     // Each of these comes after the one of theirs under way, and a turn or two given them meanwhile; were the
     // addresses' turns all alike, it would wait for sixteen.
@@ -343,16 +348,7 @@ TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
 }
 
 TEST_F(SlowHandler, ThoseSendingAheadGetASixteenthOfTheTimeWhileOthersAreServed) {
-    letGo();
-    std::string ahead;
-    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<int> pipelining;
-    for (int i = 0; i < 16; ++i) {
-        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
-        sendText(pipelining.back(), ahead);
-    }
-    std::this_thread::sleep_for(300ms);
-    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+    const std::vector<int> pipelining = sendAhead();
 
     // One player who asks again as soon as each reply is in: between two of his requests the thread is free, and were
     // those sending ahead let in whenever nobody else waits, they would have one request in each gap.
@@ -373,16 +369,7 @@ TEST_F(SlowHandler, ThoseSendingAheadGetASixteenthOfTheTimeWhileOthersAreServed)
 }
 
 TEST_F(SlowHandler, AClientThatAsksAgainAsSoonAsAReplyComesTakesItsTurnsWithTheOthers) {
-    letGo();
-    std::string ahead;
-    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<int> pipelining;
-    for (int i = 0; i < 16; ++i) {
-        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
-        sendText(pipelining.back(), ahead);
-    }
-    std::this_thread::sleep_for(300ms);
-    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+    const std::vector<int> pipelining = sendAhead();
 
     // A quick client on one connection, which sends its next request as soon as the head of a reply is in, while the
     // server still writes the rest of it: it never sends one before the reply to the last has begun.
