@@ -62,11 +62,13 @@ Turns::Turn Turns::Line::next() {
 }
 
 void Turns::saveShare(Clock::time_point now) {
+    // While nobody else comes, those sent ahead save nothing: they have the thread anyway, and the first of the others
+    // to come again goes before them.
     const bool areOthersServed = now - othersLastServed_ < OthersServedWithin;
     sentAheadCredit_ =
         areOthersServed
             ? std::min<Clock::duration>(SentAheadSaving, sentAheadCredit_ + (now - creditCounted_) / SentAheadShare)
-            : Clock::duration(SentAheadSaving);
+            : Clock::duration::zero();
     creditCounted_ = now;
 }
 

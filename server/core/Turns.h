@@ -73,7 +73,7 @@ private:
     /// When a job in turn last came or was carried out.
     Clock::time_point othersLastServed_;
     /// Below zero when the jobs sent ahead have taken more than their share, and must wait while others are served.
-    Clock::duration sentAheadCredit_ = SentAheadSaving;
+    Clock::duration sentAheadCredit_ = Clock::duration::zero();
     Clock::time_point creditCounted_ = Clock::now();
     bool isStopping_ = false;
     std::thread thread_;
