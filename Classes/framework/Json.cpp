@@ -1,6 +1,7 @@
 #include "framework/Json.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -26,9 +27,23 @@ std::optional<double> numberIn(const rapidjson::Value& value) {
     return result.ec == std::errc() ? std::optional(number) : std::nullopt;
 }
 
+/// The line and the column of a byte of a UTF-8 text.
+JsonSyntaxError placeOf(std::string_view text, std::size_t offset) {
+    JsonSyntaxError place{.line = 1, .column = 1};
+    for (const char byte : text.substr(0, offset)) {
+        if (byte == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {  // not a continuation of a character
+            ++place.column;
+        }
+    }
+    return place;
+}
+
 }  // namespace
 
-JsonValue JsonValue::parse(std::string_view text) {
+JsonValue JsonValue::parse(std::string_view text, JsonSyntaxError* error) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
@@ -37,6 +52,10 @@ JsonValue JsonValue::parse(std::string_view text) {
     document->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
     if (document->HasParseError()) {
         engine::logWarning("parse error %d", static_cast<int>(document->GetParseError()));
+        if (error) {
+            *error = placeOf(text, document->GetErrorOffset());
+            error->reason = rapidjson::GetParseError_En(document->GetParseError());
+        }
         return {};
     }
     return JsonValue({document, static_cast<const rapidjson::Value*>(document.get())});
