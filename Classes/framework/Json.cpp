@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextPlace.h"
 #include "framework/Numbers.h"
 
 namespace {
@@ -27,20 +28,6 @@ std::optional<double> numberIn(const rapidjson::Value& value) {
     return result.ec == std::errc() ? std::optional(number) : std::nullopt;
 }
 
-/// The line and the column of a byte of a UTF-8 text.
-JsonSyntaxError placeOf(std::string_view text, std::size_t offset) {
-    JsonSyntaxError place{.line = 1, .column = 1};
-    for (const char byte : text.substr(0, offset)) {
-        if (byte == '\n') {
-            ++place.line;
-            place.column = 1;
-        } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {  // not a continuation of a character
-            ++place.column;
-        }
-    }
-    return place;
-}
-
 }  // namespace
 
 JsonValue JsonValue::parse(std::string_view text, JsonSyntaxError* error) {
@@ -53,8 +40,8 @@ JsonValue JsonValue::parse(std::string_view text, JsonSyntaxError* error) {
     if (document->HasParseError()) {
         engine::logWarning("parse error %d", static_cast<int>(document->GetParseError()));
         if (error) {
-            *error = placeOf(text, document->GetErrorOffset());
-            error->reason = rapidjson::GetParseError_En(document->GetParseError());
+            const engine::TextPlace place = engine::placeInText(text, document->GetErrorOffset());
+            *error = {place.line, place.column, rapidjson::GetParseError_En(document->GetParseError())};
         }
         return {};
     }
