@@ -122,7 +122,9 @@ void expectPromise(std::size_t count, std::size_t promised, const std::string& w
     EXPECT_EQ(count, promised) << "the starter set promises " << promised << " " << what << ". This holds the size "
                                << "of the content, not a rule: to ship another, change the number at the top of "
                                << "tests/content/PromisesTest.cpp together with the promise in docs/adding.md "
-                               << "(\"The starter set\") and README.md";
+                               << "(\"The starter set\") and README.md, and in the name of this test, "
+                               << testing::UnitTest::GetInstance()->current_test_info()->name()
+                               << ", where it says the count";
 }
 
 TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
