@@ -121,7 +121,11 @@ TEST_F(Content, EveryLayoutAndArmatureLoads) {
 
 TEST_F(Content, TheFontHasEveryCharacterOfTheLayoutsAndTheCode) {
     const std::map<std::string, std::string> sources = {
-        {resFolder(), ".csb"}, {PROJECT_FOLDER "/Classes", ".cpp"}, {PROJECT_FOLDER "/server", ".cpp"}};
+        {resFolder(), ".csb"},
+        {PROJECT_FOLDER "/Classes", ".cpp"},
+        {PROJECT_FOLDER "/server", ".cpp"},
+        {PROJECT_FOLDER "/desktop", ".cpp"},  // the message box of a refused start, in the game's font
+        {PROJECT_FOLDER "/engine/app", ".cpp"}};
     for (const auto& [folder, extension] : sources) {
         for (const std::string& file : filesOf(extension, folder)) {
             const std::string path = fs::path(folder) / file;

@@ -1,5 +1,4 @@
 // A window destroyed under the game, as a program does on a display without a window manager, seen from outside.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,37 +11,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "tests/desktop/TopWindow.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
-
-/// The top-level window that a process has opened, once it is shown.
-std::optional<::Window> windowOf(Display* display, pid_t pid) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    std::optional<::Window> found;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* value = nullptr;
-        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &value) == Success &&
-            value && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-                found = children[i];
-        }
-        if (value) XFree(value);
-    }
-    if (children) XFree(children);
-    return found;
-}
 
 /// How the game ended, or nothing if it went on for 20 s.
 std::optional<int> exitCodeWithin20Seconds(pid_t game) {
