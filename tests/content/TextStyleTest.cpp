@@ -259,20 +259,23 @@ std::vector<std::string> literalsOf(const std::string& line) {
 
 TEST_F(Content, TheTextsOfTheCodeKeepTheStyle) {
     std::set<std::string> originalsMet;
-    for (const char* extension : {".cpp", ".h"}) {
-        for (const std::string& file : filesOf(extension, PROJECT_FOLDER "/Classes")) {
-            std::istringstream lines(
-                engine::files::read((fs::path(PROJECT_FOLDER "/Classes") / file).string()).value_or(""));
-            int number = 0;
-            for (std::string line; std::getline(lines, line);) {
-                ++number;
-                for (const std::string& text : literalsOf(line)) {
-                    if (OriginalTexts.contains(text)) {
-                        originalsMet.insert(text);
-                        continue;
+    // The server's messages reach players too, and so does the box of a refused start.
+    for (const char* folder : {"Classes", "server", "desktop"}) {
+        for (const char* extension : {".cpp", ".h"}) {
+            for (const std::string& file : filesOf(extension, fs::path(PROJECT_FOLDER) / folder)) {
+                const fs::path path = fs::path(folder) / file;
+                std::istringstream lines(engine::files::read((fs::path(PROJECT_FOLDER) / path).string()).value_or(""));
+                int number = 0;
+                for (std::string line; std::getline(lines, line);) {
+                    ++number;
+                    for (const std::string& text : literalsOf(line)) {
+                        if (OriginalTexts.contains(text)) {
+                            originalsMet.insert(text);
+                            continue;
+                        }
+                        SCOPED_TRACE(path.string() + ":" + std::to_string(number));
+                        expectStyle(text);
                     }
-                    SCOPED_TRACE("Classes/" + file + ":" + std::to_string(number));
-                    expectStyle(text);
                 }
             }
         }
