@@ -133,8 +133,9 @@ void expectStyle(const std::string& text) {
 /// Columns of data that are not references: the stats of a piece (`攻击:30`), which its panels show as written, and
 /// a good's condition (`擂台战斗胜利:30`).
 const std::set<std::string> DataColumns = {"Grow", "WJ_Shop_Daoju._TiaoJian"};
-/// Columns that hold several texts apart: the money tree's card shows its title's two parts on two lines.
-const std::map<std::string, std::string> ListColumns = {{"FB_YQS_Set._GQ_Title", ","}};
+/// Columns that hold several texts apart, each shown on a line of its own: the two parts of a money tree's title on its
+/// card, and what a level opens in the notice of reaching it.
+const std::map<std::string, std::string> ListColumns = {{"FB_YQS_Set._GQ_Title", ","}, {"WJ_UserLevel._Msg", ","}};
 
 void checkCell(const std::string& table, const std::string& column, const std::string& text) {
     if (DataColumns.contains(column) || DataColumns.contains(table + "." + column)) return;
