@@ -12,7 +12,7 @@
 
 #include "desktop/FolderLock.h"
 #include "engine/base/Files.h"
-#include "tests/desktop/TopWindow.h"
+#include "tests/desktop/DisplayedGame.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -76,18 +76,6 @@ std::optional<::Window> awaitWindow(Display* display, pid_t game) {
     return window;
 }
 
-/// How the game ended within 10 s: its exit code, or the negated signal; nothing when it went on.
-std::optional<int> endWithin10Seconds(pid_t game) {
-    for (int tries = 0; tries < 200; ++tries) {
-        int status = 0;
-        if (waitpid(game, &status, WNOHANG) == game) return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        usleep(50'000);
-    }
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
-    return std::nullopt;
-}
-
 /// ctest runs this beneath a display of its own, which outlives the game as a desktop would. The box is the game's own
 /// window, titled in the game's language, and it waits for the player: closed, it ends the game with a failure, and a
 /// signal ends the game and the box with it.
@@ -111,11 +99,11 @@ TEST(StartFailureTest, TheMessageBoxWaitsForThePlayerAndEndsWithTheGame) {
 
         if (closedByThePlayer) {
             askToClose(display, *box);
-            EXPECT_EQ(endWithin10Seconds(game), 1);
+            EXPECT_EQ(endWithin(game, 10), 1);
         } else {
             // SDL takes the signal for a close; before the box, it would end the game by itself.
             kill(game, SIGTERM);
-            EXPECT_NE(endWithin10Seconds(game), std::nullopt);
+            EXPECT_NE(endWithin(game, 10), std::nullopt);
         }
         EXPECT_FALSE(windowOf(display, game)) << "the box outlived the game";
     }

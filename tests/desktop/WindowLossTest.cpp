@@ -11,22 +11,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/desktop/TopWindow.h"
+#include "tests/desktop/DisplayedGame.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
-
-/// How the game ended, or nothing if it went on for 20 s.
-std::optional<int> exitCodeWithin20Seconds(pid_t game) {
-    for (int tries = 0; tries < 400; ++tries) {
-        int status = 0;
-        if (waitpid(game, &status, WNOHANG) == game) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        usleep(50'000);
-    }
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
-    return std::nullopt;
-}
 
 /// ctest runs this beneath a display of its own, with no window manager: nothing but the test can close the window.
 TEST(WindowLossTest, AWindowDestroyedUnderTheGameEndsItThroughItsQuitPath) {
@@ -56,7 +44,7 @@ TEST(WindowLossTest, AWindowDestroyedUnderTheGameEndsItThroughItsQuitPath) {
         XDestroyWindow(display, *window);
         XSync(display, False);
 
-        EXPECT_EQ(exitCodeWithin20Seconds(game), 0) << (minimised ? "hidden" : "shown");
+        EXPECT_EQ(endWithin(game, 20), 0) << (minimised ? "hidden" : "shown");
         EXPECT_TRUE(std::filesystem::exists(folder / "data/settings.xml")) << "the save is folded as at a normal close";
     }
     XCloseDisplay(display);

@@ -1,10 +1,12 @@
-// The windows that the program under test shows on the test's X display.
+// The program under test on the test's X display: the windows that it shows, and how it ends.
 #pragma once
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 
@@ -65,4 +67,17 @@ inline void askToClose(Display* display, ::Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
+}
+
+/// How the game ended within so many seconds: its exit code, or the signal that ended it, negated. Nothing when it
+/// went on, and then it is killed.
+inline std::optional<int> endWithin(pid_t game, int seconds) {
+    for (int tries = 0; tries < seconds * 20; ++tries) {
+        int status = 0;
+        if (waitpid(game, &status, WNOHANG) == game) return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        usleep(50'000);
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    return std::nullopt;
 }
