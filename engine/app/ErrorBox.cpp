@@ -82,6 +82,9 @@ bool runBox(const std::string& title, SDL_Surface& text, SDL_Surface& caption) {
 }  // namespace
 
 bool showErrorBox(const std::string& title, const std::string& text, const std::filesystem::path& font) {
+    // A signal ends the program as it would any other, and the box with it; SDL would take it for a close, and miss it
+    // altogether while the system's box waits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Never a box on a driver without a screen, which would wait for a click that cannot come.
     if (startVideoOnScreen()) return false;
     if (TTF_Init() != 0) return false;

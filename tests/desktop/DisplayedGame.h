@@ -56,6 +56,24 @@ inline std::string titleOf(Display* display, ::Window window) {
     return title;
 }
 
+/// A top-level window that shows that title, whoever has opened it.
+inline std::optional<::Window> windowTitled(Display* display, const std::string& title) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    std::optional<::Window> found;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            titleOf(display, children[i]) == title)
+            found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
 /// Asks the window to close, as a window manager does when its close button is pressed.
 inline void askToClose(Display* display, ::Window window) {
     XEvent event{};

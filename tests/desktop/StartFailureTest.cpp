@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -67,11 +68,12 @@ pid_t startRefused(const TemporaryFolder& folder) {
     return game;
 }
 
-std::optional<::Window> awaitWindow(Display* display, pid_t game) {
+/// The box, drawn by the game or, without the game's font, by the system in a process of its own.
+std::optional<::Window> awaitBox(Display* display) {
     std::optional<::Window> window;
     for (int tries = 0; tries < 400 && !window; ++tries) {
         usleep(25'000);
-        window = windowOf(display, game);
+        window = windowTitled(display, "灯影三国");
     }
     return window;
 }
@@ -81,19 +83,19 @@ std::optional<::Window> awaitWindow(Display* display, pid_t game) {
 /// signal ends the game and the box with it.
 TEST(StartFailureTest, TheMessageBoxWaitsForThePlayerAndEndsWithTheGame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display to show the box on.";
-    Display* display = XOpenDisplay(nullptr);
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+    Display* display = connection.get();
     ASSERT_NE(display, nullptr);
     for (const bool closedByThePlayer : {true, false}) {
         SCOPED_TRACE(closedByThePlayer ? "closed" : "ended by a signal");
         const TemporaryFolder folder;
         const pid_t game = startRefused(folder);
-        const std::optional<::Window> box = awaitWindow(display, game);
+        const std::optional<::Window> box = awaitBox(display);
         if (!box) {
             kill(game, SIGKILL);
             waitpid(game, nullptr, 0);
             FAIL() << "no message box came up";
         }
-        EXPECT_EQ(titleOf(display, *box), "灯影三国");
         usleep(300'000);
         EXPECT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the box did not wait";
 
@@ -101,13 +103,12 @@ TEST(StartFailureTest, TheMessageBoxWaitsForThePlayerAndEndsWithTheGame) {
             askToClose(display, *box);
             EXPECT_EQ(endWithin(game, 10), 1);
         } else {
-            // SDL takes the signal for a close; before the box, it would end the game by itself.
             kill(game, SIGTERM);
-            EXPECT_NE(endWithin(game, 10), std::nullopt);
+            EXPECT_EQ(endWithin(game, 10), -SIGTERM);
         }
-        EXPECT_FALSE(windowOf(display, game)) << "the box outlived the game";
+        usleep(300'000);
+        EXPECT_FALSE(windowTitled(display, "灯影三国")) << "the box outlived the game";
     }
-    XCloseDisplay(display);
 }
 
 }  // namespace
