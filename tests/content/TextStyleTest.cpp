@@ -274,7 +274,8 @@ TEST_F(Content, TheTextsOfTheCodeKeepTheStyle) {
                             originalsMet.insert(text);
                             continue;
                         }
-                        SCOPED_TRACE(path.string() + ":" + std::to_string(number));
+                        SCOPED_TRACE(path.string() + ":" + std::to_string(number) +
+                                     " (a text that the original design words so goes into OriginalTexts)");
                         expectStyle(text);
                     }
                 }
