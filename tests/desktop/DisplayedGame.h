@@ -9,33 +9,41 @@
 #include <csignal>
 #include <optional>
 #include <string>
+#include <vector>
 
-/// The top-level window that a process has opened, once it is shown.
-inline std::optional<::Window> windowOf(Display* display, pid_t pid) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+/// The top-level windows that are shown.
+inline std::vector<::Window> shownWindows(Display* display) {
     ::Window root = 0;
     ::Window parent = 0;
     ::Window* children = nullptr;
     unsigned count = 0;
-    std::optional<::Window> found;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count && !found; ++i) {
+    std::vector<::Window> shown;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return shown;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            shown.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return shown;
+}
+
+/// The top-level window that a process has opened, once it is shown.
+inline std::optional<::Window> windowOf(Display* display, pid_t pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    for (const ::Window window : shownWindows(display)) {
         Atom type = 0;
         int format = 0;
         unsigned long items = 0;
         unsigned long after = 0;
         unsigned char* value = nullptr;
-        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &value) == Success &&
-            value && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-                found = children[i];
-        }
+        const bool isOwn = XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                                              &items, &after, &value) == Success &&
+                           value && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
         if (value) XFree(value);
+        if (isOwn) return window;
     }
-    if (children) XFree(children);
-    return found;
+    return std::nullopt;
 }
 
 /// The title that the window shows, in UTF-8.
@@ -58,20 +66,10 @@ inline std::string titleOf(Display* display, ::Window window) {
 
 /// A top-level window that shows that title, whoever has opened it.
 inline std::optional<::Window> windowTitled(Display* display, const std::string& title) {
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    std::optional<::Window> found;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            titleOf(display, children[i]) == title)
-            found = children[i];
+    for (const ::Window window : shownWindows(display)) {
+        if (titleOf(display, window) == title) return window;
     }
-    if (children) XFree(children);
-    return found;
+    return std::nullopt;
 }
 
 /// Asks the window to close, as a window manager does when its close button is pressed.
