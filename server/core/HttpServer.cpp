@@ -273,9 +273,16 @@ private:
         bool mayLinger;
     };
 
+    /// Whether a new connection is taken in; or, when it is not, how long it is to wait for room, if at all.
+    struct Admission {
+        bool isAdmitted = false;
+        DeadlineClock::duration wait{};
+    };
+
     void accept();
-    bool admit(const std::shared_ptr<Connection>& connection);
-    bool makeRoom(IdleList& idle, std::vector<Eviction>& evicted);
+    void admitInTime(std::shared_ptr<Connection> connection);
+    Admission admit(const std::shared_ptr<Connection>& connection);
+    bool makeRoom(IdleList& idle, std::vector<Eviction>& evicted, DeadlineClock::duration* untilOld = nullptr);
     void stopIdling(Connection& connection);
     void leaveShare(Connection& connection);
     void leaveShareLocked(Connection& connection);
@@ -290,7 +297,10 @@ private:
     std::unordered_map<std::string, Share> shares_;
     /// Those of every address.
     IdleList idle_;
-    /// The connections that count for the files, those that have made room but still serve a request among them.
+    /// The connections that hold a place, of every address.
+    std::size_t placed_ = 0;
+    /// The connections that count for the files: those that hold a place, and those that have given it up but still
+    /// answer a request, wait a moment for one or drop what their client sends after the last reply.
     std::size_t connections_ = 0;
     MemoryBudget memory_;
     Turns turns_;
@@ -578,9 +588,10 @@ private:
     /// on its way. So the server only says that it is done, and reads and drops what comes until the client closes,
     /// or for the idle time. Meanwhile the address may open others in its place.
     void closeAfterClient() {
+        // Its place is free by the time the client hears of the end.
+        server_.leaveShare(*this);
         beast::error_code ignored;
         socket_.shutdown(tcp::socket::shutdown_send, ignored);
-        server_.leaveShare(*this);
         closeAfter(server_.limits_.idle);
         dropIncoming();
     }
@@ -642,6 +653,8 @@ private:
     bool holdsShare_ = false;
     bool isCounted_ = false;
     std::optional<IdleEntries> idleEntries_;
+    /// While it waits for its first request, until when its client may still be about to send it.
+    DeadlineClock::time_point newUntil_;
 };
 
 void HttpServer::State::accept() {
@@ -657,31 +670,50 @@ void HttpServer::State::accept() {
         }
         beast::error_code unknown;
         std::string address = socket.remote_endpoint(unknown).address().to_string();
-        if (!unknown) {
-            socket.set_option(tcp::no_delay(true), unknown);
-            auto connection = std::make_shared<Connection>(*this, std::move(socket), std::move(address));
-            if (admit(connection)) connection->awaitRequest();
-        }
-        accept();
+        if (unknown) return accept();
+        socket.set_option(tcp::no_delay(true), unknown);
+        admitInTime(std::make_shared<Connection>(*this, std::move(socket), std::move(address)));
     });
 }
 
-/// False when the address has all the connections that it may and all of them are busy, or likewise the server. Else
-/// the address's longest idle connection makes room if need be, and then the longest idle of any address if the files
-/// run short, so that no crowd of idle connections, from one address or many, keeps a client out.
-bool HttpServer::State::admit(const std::shared_ptr<Connection>& connection) {
+/// Takes the next connection once this one is taken in or refused. While it waits for a connection that is still new
+/// to make room, the others wait to be accepted, in the order they came.
+void HttpServer::State::admitInTime(std::shared_ptr<Connection> connection) {
+    const Admission admission = admit(connection);
+    if (admission.isAdmitted) connection->awaitRequest();
+    if (admission.isAdmitted || admission.wait == DeadlineClock::duration::zero()) return accept();
+    acceptPause_.expires_after(admission.wait);
+    acceptPause_.async_wait([this, connection = std::move(connection)](beast::error_code paused) mutable {
+        if (!paused) admitInTime(std::move(connection));
+    });
+}
+
+/// Refused when the address has all the connections that it may and all of them are busy, or likewise the server.
+/// Else the address's longest idle connection makes room if need be, and then the longest idle of any address if the
+/// files run short, so that no crowd of idle connections, from one address or many, keeps a client out. Of the files,
+/// the server's own are kept, but for a few that connections which have given up their place may hold meanwhile. A
+/// connection of any address that is so new that its client may not have sent its request yet is left the time, and
+/// the new one waits for it.
+HttpServer::State::Admission HttpServer::State::admit(const std::shared_ptr<Connection>& connection) {
     std::vector<Eviction> evicted;
-    bool isAdmitted = false;
+    Admission admission;
     {
         const std::lock_guard lock(mutex_);
         const std::string& address = connection->address_;
         const int most = limits_.connectionsPerAddress;
         // Making room may take the last share of an address, and its entry with it.
         if (shares_[address].count >= most) makeRoom(shares_[address].idle, evicted);
-        isAdmitted = shares_[address].count < most && (connections_ < connectionLimit_ || makeRoom(idle_, evicted));
+        bool& isAdmitted = admission.isAdmitted;
+        isAdmitted = shares_[address].count < most;
+        if (isAdmitted && placed_ >= connectionLimit_) isAdmitted = makeRoom(idle_, evicted, &admission.wait);
+        // When those that linger or say their last hold the files kept for them, one closes at once.
+        if (isAdmitted && connections_ >= connectionLimit_ + LingeringFiles) {
+            isAdmitted = makeRoom(idle_, evicted, &admission.wait);
+        }
         Share& share = shares_[address];
         if (isAdmitted) {
             ++share.count;
+            ++placed_;
             ++connections_;
             connection->holdsShare_ = true;
             connection->isCounted_ = true;
@@ -690,16 +722,22 @@ bool HttpServer::State::admit(const std::shared_ptr<Connection>& connection) {
         }
     }
     for (const Eviction& eviction : evicted) eviction.connection->evict(eviction.mayLinger);
-    return isAdmitted;
+    return admission;
 }
 
 /// Under the lock: the longest idle connection of the list gives up its share, and its file too unless the files kept
-/// for lingering have room for it. False when none waits.
-bool HttpServer::State::makeRoom(IdleList& idle, std::vector<Eviction>& evicted) {
+/// for lingering have room for it. False when none waits; or, given `untilOld`, when the longest is still new, and
+/// then how long it has yet to be.
+bool HttpServer::State::makeRoom(IdleList& idle, std::vector<Eviction>& evicted, DeadlineClock::duration* untilOld) {
     for (const std::weak_ptr<Connection>& entry : idle) {
         // One that is going already leaves the list itself.
         std::shared_ptr<Connection> longest = entry.lock();
         if (!longest) continue;
+        const DeadlineClock::time_point now = DeadlineClock::now();
+        if (untilOld && longest->newUntil_ > now) {
+            *untilOld = longest->newUntil_ - now;
+            return false;
+        }
         leaveShareLocked(*longest);
         const bool mayLinger = connections_ < connectionLimit_ + LingeringFiles;
         if (!mayLinger) {
@@ -728,6 +766,7 @@ void HttpServer::State::leaveShare(Connection& connection) {
 void HttpServer::State::leaveShareLocked(Connection& connection) {
     if (!connection.holdsShare_) return;
     connection.holdsShare_ = false;
+    --placed_;
     stopIdling(connection);
     const auto found = shares_.find(connection.address_);
     if (--found->second.count == 0) shares_.erase(found);
@@ -743,6 +782,7 @@ void HttpServer::State::forget(Connection& connection) {
 void HttpServer::State::becomeIdle(Connection& connection) {
     const std::lock_guard lock(mutex_);
     if (!connection.holdsShare_ || connection.idleEntries_) return;
+    connection.newUntil_ = connection.hasAsked_ ? DeadlineClock::time_point() : connection.opened_ + FreshConnection;
     IdleList& ofAddress = shares_[connection.address_].idle;
     const std::weak_ptr<Connection> entry = connection.weak_from_this();
     connection.idleEntries_ = IdleEntries{ofAddress.insert(ofAddress.end(), entry), idle_.insert(idle_.end(), entry)};

@@ -1,5 +1,6 @@
 // Clients that hold connections open and never finish: the server cuts them off, and serves everybody else meanwhile.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -57,6 +58,26 @@ public:
         DeadlineClock::advance(time);
         std::this_thread::sleep_for(30ms);
     }
+};
+
+/// Holds the limit of open files low while it lives, so that a server made meanwhile takes itself to have few.
+class FewFiles {
+public:
+    /// Leaves a server 64 connections, beside the files that it keeps for itself.
+    FewFiles() {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        rlimit few = before_;
+        few.rlim_cur = 128;
+        setrlimit(RLIMIT_NOFILE, &few);
+    }
+    ~FewFiles() { setrlimit(RLIMIT_NOFILE, &before_); }
+    FewFiles(const FewFiles&) = delete;
+    FewFiles& operator=(const FewFiles&) = delete;
+
+    static constexpr std::size_t Connections = 64;
+
+private:
+    rlimit before_{};
 };
 
 /// Until so many connections wait for a request, their clocks running.
@@ -211,6 +232,54 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
     close(other);
     for (const int socket : idle) close(socket);
     close(busy);
+}
+
+/// A server of few files, which answers "ok".
+class ShortOfFiles : public testing::Test {
+protected:
+    ShortOfFiles() {
+        raiseOpenFileLimit();
+        const FewFiles few;
+        server_.emplace(
+            "127.0.0.1", 0, [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
+            HttpLimits{.wholeRequest = 1'000ms, .idle = 400ms});
+    }
+
+    HeldClock clock_;
+    std::optional<HttpServer> server_;
+};
+
+TEST_F(ShortOfFiles, TheLongestIdleConnectionOfAnyAddressMakesRoom) {
+    // Four to an address, well within each address's share.
+    std::vector<int> idle;
+    for (std::size_t i = 0; i < FewFiles::Connections; ++i) {
+        idle.push_back(connectFrom("127.1.0." + std::to_string(1 + i / 4), server_->port()));
+        awaitIdle(*server_, idle.size());
+    }
+    // The new one waits while the longest idle is so young that its client may still be about to ask.
+    const int honest = connectFrom("127.1.1.1", server_->port());
+    sendText(honest, "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    std::string received;
+    EXPECT_FALSE(closesWithin(honest, 50ms, &received));
+    EXPECT_EQ(received, "");
+    EXPECT_FALSE(closesWithin(idle[0], 0ms));
+    HeldClock::advance(100ms);
+    EXPECT_NE(replyOn(honest).find("\r\n\r\nok"), std::string::npos);
+    EXPECT_TRUE(closesWithin(honest, 1s)) << "its place is free";
+    close(honest);
+    EXPECT_TRUE(closesWithin(idle[0], 1s)) << "the longest idle one made room";
+    for (std::size_t i = 1; i < idle.size(); ++i) EXPECT_FALSE(closesWithin(idle[i], 0ms)) << i;
+
+    // Once every connection is busy with a request, a new one is closed as it comes.
+    idle[0] = connectFrom("127.1.0.1", server_->port());
+    awaitIdle(*server_, FewFiles::Connections);
+    for (const int socket : idle) sendText(socket, "GET / HT");
+    awaitIdle(*server_, 0);
+    const int refused = connectFrom("127.1.1.1", server_->port());
+    EXPECT_TRUE(closesWithin(refused, 1s, &received));
+    EXPECT_EQ(received, "");
+    close(refused);
+    for (const int socket : idle) close(socket);
 }
 
 /// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
@@ -429,6 +498,23 @@ TEST_F(CrowdTest, PlayersAreServedBesideIdleConnectionsOfTheirOwnAddress) {
     EXPECT_EQ(figures.unanswered, 0);
     EXPECT_GT(figures.requests, 40);
     EXPECT_GT(crowd.closedByServer(), 0);
+}
+
+TEST(CrowdOfManyAddresses, PlayersAreServedBesideIdleConnectionsThatTakeEveryFile) {
+    raiseOpenFileLimit();
+    const TemporaryFolder folder;
+    std::optional<GameServer> server;
+    {
+        const FewFiles few;
+        server.emplace(Options{.dataDir = folder.path(), .signSalt = Salt});
+    }
+    // Ten to an address, and three times what the files leave room for, each opened anew as it is closed. Each
+    // request waits behind those of the crowd that came before it, while the longest idle is still new.
+    const Crowd crowd(server->port(), {.idle = 3 * FewFiles::Connections, .perAddress = 10});
+    ASSERT_TRUE(crowd.awaitOpen());
+    const PlayFigures figures = play(server->port(), 100, 2s, 4);
+    EXPECT_EQ(figures.unanswered, 0);
+    EXPECT_GT(figures.requests, 8);
 }
 
 TEST_F(CrowdTest, StopsAtOnceWhateverItsClientsDo) {
