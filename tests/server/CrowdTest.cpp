@@ -36,10 +36,10 @@ void sendText(int socket, const std::string& text) {
     ASSERT_EQ(send(socket, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
 }
 
-/// What comes until the end of a reply whose body is "ok", or for two seconds.
-std::string replyOn(int socket) {
+/// What comes until the end of a reply whose body begins so, or for two seconds.
+std::string replyOn(int socket, const std::string& body = "ok") {
     std::string received;
-    for (int i = 0; i < 100 && received.find("\r\n\r\nok") == std::string::npos; ++i)
+    for (int i = 0; i < 100 && received.find("\r\n\r\n" + body) == std::string::npos; ++i)
         closesWithin(socket, 20ms, &received);
     return received;
 }
@@ -405,8 +405,21 @@ protected:
     Budget() { raiseOpenFileLimit(); }
 
     static constexpr std::size_t Size = 600'000;
+    /// More than the buffers between them hold, so that it stays with the server until it is read.
+    static constexpr std::size_t BigReply = 32 << 20;
     static HttpReply sizeOf(const HttpRequest& request) {
+        if (request.target == "/big") return {.type = "text/plain", .body = std::string(BigReply, 'x')};
         return {.type = "text/plain", .body = "ok" + std::to_string(request.body.size())};
+    }
+    /// A connection that has asked for a reply larger than the budget, and reads none of it.
+    int bigReplyUnread() const {
+        const int socket = connectFrom("127.1.0.1", server_.port());
+        constexpr int SmallWindow = 64 << 10;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &SmallWindow, sizeof SmallWindow);
+        sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
+        for (int i = 0; i < 500 && server_.memoryHeld() < BigReply; ++i) std::this_thread::sleep_for(10ms);
+        EXPECT_GE(server_.memoryHeld(), BigReply);
+        return socket;
     }
     static std::string head() {
         return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
@@ -462,6 +475,31 @@ TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
     close(holder);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(server_.memoryHeld(), 0U) << "all given back";
+}
+
+TEST_F(Budget, AReplyWaitsForRoomWhileAnotherHoldsItAndIsRefusedWhenItsTimeRunsOut) {
+    const int reader = bigReplyUnread();
+    const int waiting = connectFrom("127.1.0.2", server_.port());
+    sendText(waiting, Get);
+    std::string received;
+    EXPECT_FALSE(closesWithin(waiting, 200ms, &received));
+    EXPECT_EQ(received, "") << "made while the other filled the budget";
+
+    // Once the big one is read, the other is made.
+    std::size_t read = 0;
+    std::vector<char> block(1 << 20);
+    for (ssize_t size = 0; read < BigReply && (size = recv(reader, block.data(), block.size(), 0)) > 0;) read += size;
+    EXPECT_GE(read, BigReply);
+    EXPECT_NE(replyOn(waiting).find("\r\n\r\nok0"), std::string::npos);
+
+    const int again = bigReplyUnread();
+    sendText(waiting, Get);
+    std::this_thread::sleep_for(50ms);
+    HeldClock::advance(1'100ms);
+    received = replyOn(waiting, "503 Service Unavailable");
+    EXPECT_TRUE(received.starts_with("HTTP/1.1 503")) << received;
+    EXPECT_NE(received.find("\r\n\r\n503 Service Unavailable"), std::string::npos);
+    for (const int socket : {reader, waiting, again}) close(socket);
 }
 
 /// The real server, with accounts 1 to 100 that have played.
