@@ -347,10 +347,7 @@ public:
         socket_.async_read_some(buffer_.prepare(FirstRead),
                                 [self = shared_from_this()](beast::error_code error, std::size_t size) {
                                     self->buffer_.commit(size);
-                                    if (error) {
-                                        self->server_.becomeBusy(*self);
-                                        return self->close();
-                                    }
+                                    if (error) return self->close();
                                     self->readHead();
                                     self->server_.becomeBusy(*self);
                                 });
@@ -616,7 +613,9 @@ private:
         });
     }
 
+    /// Its place is free at once, before the handlers that hold it let it go.
     void close() {
+        server_.leaveShare(*this);
         beast::error_code ignored;
         socket_.shutdown(tcp::socket::shutdown_both, ignored);
         socket_.close(ignored);

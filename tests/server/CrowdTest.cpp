@@ -282,6 +282,27 @@ TEST_F(ShortOfFiles, TheLongestIdleConnectionOfAnyAddressMakesRoom) {
     for (const int socket : idle) close(socket);
 }
 
+TEST(OneToAnAddress, ARequestAlreadySentIsAnsweredWhateverMakesRoom) {
+    raiseOpenFileLimit();
+    const HttpServer server("127.0.0.1", 0,
+                            [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
+                            {.connectionsPerAddress = 1});
+    // Each one that asks is the address's only connection, and makes room for the next, which may come while the
+    // request is read, or is in hand: a server that left then would close on it.
+    int unanswered = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int asking = connectFrom("127.1.0.1", server.port());
+        sendText(asking, "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+        const int next = connectFrom("127.1.0.1", server.port());
+        if (replyOn(asking).find("\r\n\r\nok") == std::string::npos) ++unanswered;
+        // Its place is free once it is closed.
+        closesWithin(asking, 1s);
+        close(asking);
+        close(next);
+    }
+    EXPECT_EQ(unanswered, 0);
+}
+
 /// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
 /// the order in which it serves.
 class SlowHandler : public testing::Test {
