@@ -79,6 +79,9 @@ constexpr int NetworkThreads = 4;
 constexpr std::size_t HeadLimit = 64 << 10;
 /// What is read of a request before the clock for the whole of it starts.
 constexpr std::size_t FirstRead = 4096;
+/// A body over the limit is read to its end and dropped, so that a client that is still sending hears the refusal,
+/// but one larger than this is refused at its head.
+constexpr std::size_t BodyReadLimit = 64 << 20;
 /// What is read at a time of a larger body.
 constexpr std::size_t BodyRead = 64 << 10;
 /// A body up to this size is read at once, whatever the budget says, and counted in it.
@@ -109,12 +112,13 @@ std::size_t currentOpenFileLimit() {
     return limit.rlim_cur == RLIM_INFINITY ? SIZE_MAX : limit.rlim_cur;
 }
 
-/// A body held once, at its size: its room is taken before its first byte, at its length, or at the limit that the
-/// parser holds a chunked one to.
+/// A body held once, at its size: its room is taken before its first byte, at its length, or at the limit for a
+/// chunked one. Of a body over the limit nothing is kept.
 struct HeldBody {
     struct value_type {
         std::string text;
         std::size_t limit = 0;
+        bool isOverLimit = false;
     };
 
     class reader {
@@ -124,7 +128,8 @@ struct HeldBody {
 
         void init(const boost::optional<std::uint64_t>& length, beast::error_code& error) {
             error = {};
-            body_.text.reserve(length ? static_cast<std::size_t>(*length) : body_.limit);
+            body_.isOverLimit = length && *length > body_.limit;
+            if (!body_.isOverLimit) body_.text.reserve(length ? static_cast<std::size_t>(*length) : body_.limit);
         }
 
         template <typename Buffers>
@@ -134,8 +139,14 @@ struct HeldBody {
             for (auto piece = asio::buffer_sequence_begin(buffers); piece != asio::buffer_sequence_end(buffers);
                  ++piece) {
                 const asio::const_buffer bytes = *piece;
-                body_.text.append(static_cast<const char*>(bytes.data()), bytes.size());
                 size += bytes.size();
+                if (body_.isOverLimit) continue;
+                if (body_.text.size() + bytes.size() > body_.limit) {
+                    body_.isOverLimit = true;
+                    body_.text = std::string();
+                    continue;
+                }
+                body_.text.append(static_cast<const char*>(bytes.data()), bytes.size());
             }
             return size;
         }
@@ -331,7 +342,7 @@ public:
     void awaitRequest() {
         parser_.emplace();
         parser_->header_limit(HeadLimit);
-        parser_->body_limit(server_.limits_.body);
+        parser_->body_limit(std::max(BodyReadLimit, server_.limits_.body));
         parser_->get().body().limit = server_.limits_.body;
         beast::error_code unknown;
         if (buffer_.size() > 0 || socket_.available(unknown) > 0) {
@@ -411,14 +422,20 @@ private:
         return std::nullopt;
     }
 
-    /// The room that the body will take, within the limit, since the parser refuses a larger one.
+    /// The room that the body will take: at most the limit, which a body over it is counted at, though none of it is
+    /// kept, so that no more of them are read at once than of any other.
     std::size_t bodySize() const {
         if (parser_->chunked()) return server_.limits_.body;
-        return static_cast<std::size_t>(parser_->content_length().value_or(0));
+        return static_cast<std::size_t>(
+            std::min<std::uint64_t>(parser_->content_length().value_or(0), server_.limits_.body));
     }
 
-    /// A large body is read once the budget has room for it.
+    /// A large body is read once the budget has room for it. One over the limit is refused at once when the client
+    /// waits to be asked for it.
     void awaitRoom() {
+        if (parser_->content_length().value_or(0) > server_.limits_.body && isAskingToContinue()) {
+            return refuse(http::status::payload_too_large);
+        }
         const std::size_t size = bodySize();
         if (size <= SmallBody) {
             server_.memory_.hold(size);
@@ -452,13 +469,16 @@ private:
     void readBody() {
         // The parser reads what room there is in the buffer, and a large body would come a few kilobytes at a time.
         if (bodySize() > SmallBody) buffer_.reserve(BodyRead);
-        if (version_ == 11 && beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
-            return sendContinue();
-        }
+        if (isAskingToContinue()) return sendContinue();
         http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error) return self->refuseUnreadable(error);
+            if (self->parser_->get().body().isOverLimit) return self->refuse(http::status::payload_too_large);
             self->serve();
         });
+    }
+
+    bool isAskingToContinue() const {
+        return version_ == 11 && beast::iequals(parser_->get()[http::field::expect], "100-continue");
     }
 
     void sendContinue() {
@@ -470,8 +490,8 @@ private:
                           });
     }
 
-    /// A request that is no HTTP gets a plain 400, and one whose body is over the limit a 413, before any of the body
-    /// is read when its length says so. One that broke off, ran out of time or would not end gets nothing.
+    /// A request that is no HTTP gets a plain 400, and one whose body is beyond all reason a 413. One that broke off,
+    /// ran out of time or would not end gets nothing.
     void refuseUnreadable(beast::error_code error) {
         if (error == http::error::body_limit) return refuse(http::status::payload_too_large);
         const bool isMalformed = error.category() == http::make_error_code(http::error::bad_method).category() &&

@@ -42,7 +42,9 @@ struct HttpLimits {
     /// waited longest for a request, or is closed when all of them are busy. Likewise, when the open files run short,
     /// a new one takes the place of the connection of any address that has waited longest.
     int connectionsPerAddress = 16;
-    /// A larger body is refused with 413 and its connection closed, before any of it is read when its length says so.
+    /// A larger body is refused with 413 and its connection closed: at its head when the client waits to be asked for
+    /// it, or is past all reason; else once it has been read, so that a client that is still sending hears the
+    /// refusal. It is counted in the budget at the limit meanwhile, and none of it is kept.
     std::size_t body = 4 << 20;
     std::size_t target = 8 << 10;
     /// What the bodies being read and the replies being sent may hold together; 0 for `memoryBudgetOfThisMachine()`.

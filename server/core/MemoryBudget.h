@@ -22,6 +22,9 @@ namespace server {
 /// system.
 constexpr std::size_t TrimAfterPeak = 32 << 20;
 constexpr std::size_t TrimBelow = 4 << 20;
+/// Replies that hold less together never wait for room: those of the game's requests are a few kilobytes, and would
+/// otherwise wait for one another while large bodies fill the budget.
+constexpr std::size_t RepliesThatNeverWait = 64 << 10;
 
 /// What requests hold, and those that wait for room: bodies first come first served, replies one at a time.
 class MemoryBudget {
@@ -42,14 +45,15 @@ public:
     }
 
     /// Blocks until the budget has room for a reply, and gives true; or false once `isLate()` says so, or the server
-    /// stops. A reply that nobody else's would make room for goes ahead, since the bodies held are given back only by
-    /// those who make the replies. So the replies go over the budget by one at most for each thread that makes them.
+    /// stops. A reply goes ahead while the others hold little, since the bodies held are given back only by those who
+    /// make the replies. So the replies go over the budget by `RepliesThatNeverWait` and one reply at most for each
+    /// thread that makes them.
     template <typename IsLate>
     bool awaitRoomForReply(const IsLate& isLate) {
         // Often enough for a clock that a test moves by hand; a reply sent also wakes it at once.
         constexpr auto Glance = std::chrono::milliseconds(5);
         std::unique_lock lock(mutex_);
-        while (!isStopping_ && held_ >= total_ && replies_ > 0) {
+        while (!isStopping_ && held_ >= total_ && replies_ >= RepliesThatNeverWait) {
             if (isLate()) return false;
             roomMade_.wait_for(lock, Glance);
         }

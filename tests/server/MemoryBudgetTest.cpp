@@ -28,19 +28,22 @@ TEST(MemoryBudget, ACancelledWaiterLetsInThoseBehindItThatFit) {
 }
 
 TEST(MemoryBudget, AReplyWaitsWhileOthersHoldTheRoomButNeverForBodies) {
-    MemoryBudget budget(100);
+    constexpr std::size_t Total = 1 << 20;
+    constexpr std::size_t Reply = RepliesThatNeverWait;
+    MemoryBudget budget(Total);
     const auto never = [] { return false; };
-    budget.hold(120);
+    budget.hold(Total + 1);
+    budget.holdReply(Reply - 1);
     EXPECT_TRUE(budget.awaitRoomForReply(never)) << "bodies are given back only once the replies are made";
-    budget.holdReply(30);
+    budget.holdReply(1);
 
     auto waiting = std::async(std::launch::async, [&] { return budget.awaitRoomForReply(never); });
     EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
-    budget.releaseReply(30);
+    budget.releaseReply(Reply);
     ASSERT_EQ(waiting.wait_for(2s), std::future_status::ready);
     EXPECT_TRUE(waiting.get());
 
-    budget.holdReply(30);
+    budget.holdReply(Reply);
     EXPECT_FALSE(budget.awaitRoomForReply([] { return true; })) << "its time ran out";
     waiting = std::async(std::launch::async, [&] { return budget.awaitRoomForReply(never); });
     EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);

@@ -116,7 +116,7 @@ TEST_F(ProtocolTest, BadValuesAreRefusedAndChangeNothing) {
     EXPECT_EQ(wholeDatabase(), before);
 }
 
-TEST_F(ProtocolTest, ABodyIsTakenUpToFourMebibytesAndRefusedAtItsHeadBeyond) {
+TEST_F(ProtocolTest, ABodyIsTakenUpToFourMebibytesAndRefusedBeyond) {
     constexpr std::size_t Limit = 4 << 20;
     const std::string id = newPlayer();
     std::string body = joined(withSignature({{"userId", id}, {"userSave", std::string(Limit / 2, 'A')}}));
@@ -124,17 +124,20 @@ TEST_F(ProtocolTest, ABodyIsTakenUpToFourMebibytesAndRefusedAtItsHeadBeyond) {
     body += "&filler=";
     body.resize(Limit, 'x');
     EXPECT_TRUE(Reply(postTo(server_->port(), "userback/autoSaveAction", body)).succeeded());
-    EXPECT_EQ(select("SELECT length(content) FROM saves"), to_string(Limit / 2) + "|");
 
-    const int socket = connectFrom("127.0.0.1", server_->port());
+    // One byte more is refused once it has come, or at once when the client waits to be asked for it.
     const std::string head =
         "POST /zv/ajax/userback/autoSaveAction.ajax HTTP/1.1\r\nHost: a\r\nContent-Length: " + to_string(Limit + 1) +
-        "\r\n\r\n";
-    ASSERT_EQ(send(socket, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
-    std::string received;
-    EXPECT_TRUE(closesWithin(socket, std::chrono::seconds(2), &received));
-    EXPECT_TRUE(received.starts_with("HTTP/1.1 413")) << received;
-    close(socket);
+        "\r\n";
+    for (const std::string& request : {head + "\r\n" + body + "x", head + "Expect: 100-continue\r\n\r\n"}) {
+        const int socket = connectFrom("127.0.0.1", server_->port());
+        ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+        std::string received;
+        EXPECT_TRUE(closesWithin(socket, std::chrono::seconds(5), &received));
+        EXPECT_TRUE(received.starts_with("HTTP/1.1 413")) << received;
+        close(socket);
+    }
+    EXPECT_EQ(select("SELECT length(content) FROM saves"), to_string(Limit / 2) + "|");
 }
 
 TEST_F(ProtocolTest, AFailureHalfwayUndoesTheWholeRequest) {
