@@ -344,9 +344,10 @@ public:
         parser_->header_limit(HeadLimit);
         parser_->body_limit(std::max(BodyReadLimit, server_.limits_.body));
         parser_->get().body().limit = server_.limits_.body;
-        beast::error_code unknown;
-        if (buffer_.size() > 0 || socket_.available(unknown) > 0) {
-            sendsAhead_ = sendsAhead_ || ++sentAhead_ > PipelinedInTurn;
+        if (hasIncoming()) {
+            // What came only once the reply was on its way may be a quick client's next request, sent on receipt.
+            sentAhead_ = cameBeforeReply_ ? sentAhead_ + 1 : 0;
+            sendsAhead_ = sendsAhead_ || sentAhead_ > PipelinedInTurn;
             return readHead();
         }
         sentAhead_ = 0;
@@ -380,8 +381,7 @@ public:
                     return;
                 case Phase::AwaitingRequest: break;
             }
-            beast::error_code unknown;
-            if (self->buffer_.size() > 0 || self->socket_.available(unknown) > 0) return self->closeAfter(requestTime);
+            if (self->hasIncoming()) return self->closeAfter(requestTime);
             const DeadlineClock::duration age = DeadlineClock::now() - self->opened_;
             if (mayLinger && !self->hasAsked_ && age < FreshConnection) return self->closeAfter(FreshConnection - age);
             self->close();
@@ -394,6 +394,12 @@ private:
     /// Where the connection is with its client: waiting for the first bytes of a request, reading one, or answering
     /// one until the reply is out.
     enum class Phase { AwaitingRequest, ReadingRequest, Answering };
+
+    /// Bytes of a next request have come.
+    bool hasIncoming() const {
+        beast::error_code unknown;
+        return buffer_.size() > 0 || socket_.available(unknown) > 0;
+    }
 
     DeadlineClock::duration evictedRequestTime() const {
         return std::min<DeadlineClock::duration>(server_.limits_.wholeRequest, EvictedRequest);
@@ -531,9 +537,10 @@ private:
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
 
         const std::size_t bodyHeld = std::exchange(held_, 0);
+        const auto self = shared_from_this();
         server_.turns_.add(
             address_, sendsAhead_,
-            [self = shared_from_this(), request = std::move(request), bodyHeld, deadline]() mutable {
+            [self, request = std::move(request), bodyHeld, deadline]() mutable {
                 MemoryBudget& memory = self->server_.memory_;
                 const bool hasRoom = memory.awaitRoomForReply([deadline] { return DeadlineClock::now() >= deadline; });
                 HttpReply reply;
@@ -548,17 +555,27 @@ private:
                 }
                 request = {};
                 memory.release(bodyHeld);
+                // The reply is counted as it is made, so that the next waits for its room, and given back when it
+                // cannot be passed on.
                 const std::size_t replyHeld = reply.body.size();
                 memory.holdReply(replyHeld);
-                asio::post(self->socket_.get_executor(), [self, reply = std::move(reply), replyHeld]() mutable {
-                    self->replyHeld_ += replyHeld;
-                    self->answer(std::move(reply));
-                });
-            });
+                try {
+                    asio::post(self->socket_.get_executor(), [self, reply = std::move(reply), replyHeld]() mutable {
+                        self->replyHeld_ += replyHeld;
+                        self->answer(std::move(reply));
+                    });
+                } catch (...) {
+                    memory.releaseReply(replyHeld);
+                    throw;
+                }
+            },
+            // What failed beside the handler, such as the memory to pass the reply on, is answered as its failure.
+            [self] { asio::post(self->socket_.get_executor(), [self] { self->answer({.status = 500}); }); });
     }
 
     void answer(HttpReply reply) {
         if (reply.breaksConnection) return close();
+        cameBeforeReply_ = hasIncoming();
         if (reply.file.empty()) {
             http::response<http::string_body> message(static_cast<http::status>(reply.status), version_);
             if (!reply.type.empty()) message.set(http::field::content_type, reply.type);
@@ -659,9 +676,11 @@ private:
     /// What is dropped of what the client sends after the end.
     std::size_t dropped_ = 0;
     /// Requests in a row that were sent before the reply to the one before them, and whether there have ever been more
-    /// than a few: then every later request of the connection waits behind those of others.
+    /// than a few: then every later request of the connection waits behind those of others. Whether the next had begun
+    /// to come is seen as the reply is ready, before the client can have had it.
     int sentAhead_ = 0;
     bool sendsAhead_ = false;
+    bool cameBeforeReply_ = false;
     /// What this connection holds of the budget for a body and for a reply, and its place while it waits for room.
     std::size_t held_ = 0;
     std::size_t replyHeld_ = 0;
