@@ -384,7 +384,10 @@ public:
             if (self->hasIncoming()) return self->closeAfter(requestTime);
             const DeadlineClock::duration age = DeadlineClock::now() - self->opened_;
             if (mayLinger && !self->hasAsked_ && age < FreshConnection) return self->closeAfter(FreshConnection - age);
-            self->close();
+            // The read under way may have taken in a request that its handler has yet to see, which is then served:
+            // the handler closes the connection unless it has.
+            beast::error_code ignored;
+            self->socket_.cancel(ignored);
         });
     }
 

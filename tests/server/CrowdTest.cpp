@@ -312,6 +312,31 @@ TEST(OneToAnAddress, ARequestAlreadySentIsAnsweredWhateverMakesRoom) {
     EXPECT_EQ(unanswered, 0);
 }
 
+/// The same for a connection that has asked before, as a game's does, and may not linger once it is idle: its next
+/// request, sent as another connection of its address comes, may have been taken in but not yet read.
+TEST(OneToAnAddress, ARequestSentAsAnotherConnectionComesIsAnswered) {
+    raiseOpenFileLimit();
+    const HttpServer server("127.0.0.1", 0,
+                            [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
+                            {.connectionsPerAddress = 1});
+    int unanswered = 0;
+    for (int i = 0; i < 300; ++i) {
+        // An address of its own each time, which those closing meanwhile leave alone.
+        const std::string address = "127.1." + std::to_string(1 + i / 200) + "." + std::to_string(1 + i % 200);
+        const int asking = connectFrom(address, server.port());
+        sendText(asking, Get);
+        ASSERT_NE(replyOn(asking).find("\r\n\r\nok"), std::string::npos);
+        // Idle again, most likely; if not, the next connection is refused and nothing is tried.
+        std::this_thread::sleep_for(1ms);
+        sendText(asking, Get);
+        const int next = connectFrom(address, server.port());
+        if (replyOn(asking).find("\r\n\r\nok") == std::string::npos) ++unanswered;
+        close(asking);
+        close(next);
+    }
+    EXPECT_EQ(unanswered, 0);
+}
+
 /// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
 /// the order in which it serves, and answers "/large" with a body larger than the sockets' buffers hold.
 class SlowHandler : public testing::Test {
@@ -520,9 +545,10 @@ protected:
     static std::string head() {
         return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
     }
-    void awaitHeld(std::size_t bytes) const {
-        for (int i = 0; i < 500 && server_.memoryHeld() != bytes; ++i) std::this_thread::sleep_for(10ms);
-        ASSERT_EQ(server_.memoryHeld(), bytes);
+    void awaitHeld(std::size_t bytes) const { awaitHeld(server_, bytes); }
+    static void awaitHeld(const HttpServer& server, std::size_t bytes) {
+        for (int i = 0; i < 500 && server.memoryHeld() != bytes; ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(server.memoryHeld(), bytes);
     }
 
     HeldClock clock_;
@@ -571,6 +597,23 @@ TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
     close(holder);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(server_.memoryHeld(), 0U) << "all given back";
+}
+
+/// A body over the limit is counted at the limit while it is read, though none of it is kept, so that a crowd of them
+/// waits for room as others do; and once it is refused, its room is given back.
+TEST_F(Budget, ABodyOverTheLimitTakesTheRoomOfTheLimitWhileItIsRead) {
+    const HttpServer server("127.0.0.1", 0, sizeOf, {.wholeRequest = 1'000ms, .body = Size, .memory = 1'000'000});
+    const int over = connectFrom("127.1.0.1", server.port());
+    const std::string body(Size + 1, 'a');
+    sendText(over, "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                       body.substr(0, 1000));
+    awaitHeld(server, Size);
+    sendText(over, body.substr(1000));
+    std::string received;
+    EXPECT_TRUE(closesWithin(over, 2s, &received));
+    EXPECT_TRUE(received.starts_with("HTTP/1.1 413")) << received;
+    awaitHeld(server, 0);
+    close(over);
 }
 
 TEST_F(Budget, AReplyWaitsForRoomWhileAnotherHoldsItAndIsRefusedWhenItsTimeRunsOut) {
