@@ -89,6 +89,35 @@ TEST_F(TouchTest, AReleaseWhereTheWidgetDoesNotShowCancels) {
     EXPECT_THAT(takeEvents(), ElementsAre("began", "cancelled"));
 }
 
+TEST_F(TouchTest, TheBackKeyTapsTheFrontmostBackButtonThatATapWouldReach) {
+    show(R"(<node>
+              <button name="leave" size="40,40" at="100,100" back="true"/>
+              <button name="other" size="40,40" at="20,20"/>
+              <node name="popup" z="2">
+                <panel name="ground" size="200,300" touch="true"/>
+                <button name="close" size="40,40" at="60,60" back="true"/>
+                <button name="hidden" size="40,40" at="60,60" back="true" visible="false"/>
+                <button name="off" size="40,40" at="60,60" back="true" enabled="false"/>
+              </node>
+              <button name="under" size="40,40" at="150,150" back="true" z="1"/>
+            </node>)");
+    for (const char* name : {"leave", "close", "under", "other"}) find<Widget>(name)->setClickListener(note(name));
+    // The popup's ground covers the screen's way back, but not a button above it that a tap would still reach.
+    EXPECT_TRUE(input().back());
+    find("popup")->setVisible(false);
+    EXPECT_TRUE(input().back());
+    find("under")->setVisible(false);
+    EXPECT_TRUE(input().back());
+    EXPECT_THAT(takeEvents(), ElementsAre("close", "under", "leave"));
+
+    find("leave")->setVisible(false);
+    EXPECT_FALSE(input().back());
+    input().touchBegan({5, 5});
+    find("leave")->setVisible(true);
+    EXPECT_FALSE(input().back()) << "not while a finger is down";
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
 TEST_F(TouchTest, ListenersMayRebuildTheScreenInMidTouch) {
     show(R"(<node><button name="under" size="40,40"/><button name="over" size="40,40" swallow="false"/></node>)");
     Widget* over = find<Widget>("over");
