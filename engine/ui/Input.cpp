@@ -5,6 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 
@@ -23,6 +24,11 @@ bool isSeenAt(const Widget& widget, Vec2 point) {
     return widget.hitTest(point);
 }
 
+/// A view that is dragged hears a touch that begins on its children, even one that they swallow.
+bool isDraggedView(Widget& widget) {
+    return dynamic_cast<ScrollView*>(&widget) || dynamic_cast<PageView*>(&widget);
+}
+
 /// Adds the widgets under the point from the front to the back. Returns true once one has swallowed the touch.
 bool collect(Node& node, Vec2 point, std::vector<Widget*>& found) {
     auto* widget = dynamic_cast<Widget*>(&node);
@@ -34,7 +40,7 @@ bool collect(Node& node, Vec2 point, std::vector<Widget*>& found) {
     auto child = children.rbegin();
     for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) {
         if (!collect(**child, point, found)) continue;
-        if (hit && dynamic_cast<ScrollView*>(widget)) found.push_back(widget);
+        if (hit && isDraggedView(*widget)) found.push_back(widget);
         return true;
     }
     if (hit) found.push_back(widget);

@@ -162,7 +162,7 @@ TEST_F(TouchTest, AListScrollsUnderItsRowsWhichStillClick) {
     EXPECT_EQ(find("row2")->getWorldBounds().top(), 70);
 }
 
-TEST_F(TouchTest, OnlyTheCurrentPageCanBeTouched) {
+TEST_F(TouchTest, OnlyTheCurrentPageCanBeTouchedAndADragOnItTurnsIt) {
     auto* pages = static_cast<PageView*>(show(R"(<pages size="50,50">
                                                    <each values="a b"><panel name="{value}" size="50,50" touch="true"/></each>
                                                  </pages>)"));
@@ -170,7 +170,17 @@ TEST_F(TouchTest, OnlyTheCurrentPageCanBeTouched) {
     pages->scrollToPage(7);
     step(30);
     EXPECT_EQ(pages->getCurrentPageIndex(), 1);
-    EXPECT_THAT(input().widgetsAt({10, 10}), ElementsAre(find("b")));
+    // The page swallows the touch, and the view hears it all the same.
+    EXPECT_THAT(input().widgetsAt({10, 10}), ElementsAre(find("b"), pages));
+    input().touchBegan({40, 10});
+    input().touchMoved({20, 10});
+    input().touchMoved({5, 10});
+    input().touchEnded({45, 10});
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1) << "the drag came back";
+    input().touchBegan({10, 10});
+    input().touchMoved({30, 10});
+    input().touchEnded({40, 10});
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0);
 }
 
 TEST_F(TouchTest, ACheckBoxTogglesBeforeItsListenerRuns) {
