@@ -5,10 +5,12 @@
 #include "data/Stage.h"
 #include "forge/TieJiangPuScene.h"
 #include "framework/Clicks.h"
+#include "framework/Counters.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/HeloEquip.h"
 #include "heroes/HeloYangCheng.h"
 #include "heroes/JiuGuanScene.h"
+#include "heroes/Summon.h"
 #include "items/Inventory.h"
 #include "modes/FBChoose.h"
 #include "modes/GQDesc.h"
@@ -52,6 +54,8 @@ void XSYD::Part_ZHWJ(const std::string& sceneName, Node& screen) {
         const auto summon = [this, &tavern = dynamic_cast<JiuGuanScene&>(screen)] {
             setVisible(false);
             deleteDaojuByName(item::MiddleSummonToken, 1);
+            // A summon in the tavern, as the day's task counts them.
+            addCountByKey(SummonsMade, 1);
             tavern.addCard("蔡文姬", tutorial::GivenHeroLabel, [this] { setVisible(true); });
             tutorial::RecruitGuideDue.set(false);
         };

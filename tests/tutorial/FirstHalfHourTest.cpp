@@ -123,6 +123,10 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
 
     EXPECT_EQ(pointers, Targets.size());
     EXPECT_EQ(NowScene.get(), scene::Tasks);
+    // The day's tasks count what the tutorial did: its summon was one in the tavern.
+    const std::vector<Node*> titles = screen::findByCaption("招贤纳士");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(screen::captionOf(*screen::findAll("Text_1_0", titles.front()->getParent()).at(0)), "1/1");
     expectEverythingOnce();
     EXPECT_EQ(EditNameCount.get(), 1);
     EXPECT_EQ(totalSpentKey(item::Stamina).get(), 4 * 5);
