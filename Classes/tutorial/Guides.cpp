@@ -1,6 +1,7 @@
 // The five guides of a new player's first half hour.
 #include <array>
 
+#include "data/DevelopmentTable.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "forge/TieJiangPuScene.h"
@@ -154,10 +155,13 @@ void XSYD::teachDevelopment(Node& screen) {
     const auto openTab = [&trainer](Vec2 point, const char* tab) {
         return click(point).then([&trainer, tab] { trainer.initType(tab); });
     };
-    const auto practise = [this, &trainer](void (HeloYangCheng::*action)(), const char* gift, const auto& lessonDue) {
-        return click({830, 105}).numbered(24).then([this, &trainer, action, gift, lessonDue] {
+    const auto practise = [this, &trainer](void (HeloYangCheng::*action)(), const char* tab, const char* gift,
+                                           const auto& lessonDue) {
+        return click({830, 105}).numbered(24).then([this, &trainer, action, tab, gift, lessonDue] {
             (trainer.*action)();
             reward(gift);
+            // The gift pays for part of the next step, which the tab shows.
+            trainer.initType(tab);
             showMessage("完成升星引导", 1);
             lessonDue.set(false);
         });
@@ -165,12 +169,14 @@ void XSYD::teachDevelopment(Node& screen) {
 
     addItem(right(DiaoChan, "当材料足够后，可以对武将进行【升星】和【进阶】来提高武将实力"));
     if (tutorial::StarUpLessonDue.get()) {
-        addItem(openTab({1000, 355}, "升星"));
-        addItem(practise(&HeloYangCheng::doSX, "进阶石*1,精炼石*50,黄盖碎片*50", tutorial::StarUpLessonDue));
+        addItem(openTab({1000, 355}, StarUpStep));
+        addItem(
+            practise(&HeloYangCheng::doSX, StarUpStep, "进阶石*1,精炼石*50,黄盖碎片*50", tutorial::StarUpLessonDue));
     }
     if (tutorial::AdvancementLessonDue.get()) {
-        addItem(openTab({1000, 275}, "进阶"));
-        addItem(practise(&HeloYangCheng::doJJ, "黄盖碎片*20,星月石*30,进阶石*1", tutorial::AdvancementLessonDue));
+        addItem(openTab({1000, 275}, AdvancementStep));
+        addItem(practise(&HeloYangCheng::doJJ, AdvancementStep, "黄盖碎片*20,星月石*30,进阶石*1",
+                         tutorial::AdvancementLessonDue));
     }
     addItems({
         right(DiaoChan, "武将升星和升阶都会极大提升武将属性，并且还会获得自由属性点").numbered(2),
