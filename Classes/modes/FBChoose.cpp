@@ -89,6 +89,9 @@ void FBChoose::chooseZj(int index, bool store) {
 
     const int centre = std::clamp(index, 0, count - 1);
     stage::ChapterIndex.set(centre);
+    // An arrow with no chapter beyond it would be drawn and do nothing.
+    setShown(layout_, "Button_18", centre > 0);
+    setShown(layout_, "Button_18_0", centre < count - 1);
     if (store) campaign::enterChapter(centre);
     for (int position = 0; position < 3; ++position) {
         const int chapter = centre - 1 + position;
