@@ -291,18 +291,25 @@ TEST_F(ShortOfFiles, TheLongestIdleConnectionOfAnyAddressMakesRoom) {
     for (const int socket : idle) close(socket);
 }
 
-TEST(OneToAnAddress, ARequestAlreadySentIsAnsweredWhateverMakesRoom) {
-    raiseOpenFileLimit();
-    const HttpServer server("127.0.0.1", 0,
-                            [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
-                            {.connectionsPerAddress = 1});
+/// A server that answers "ok", and lets an address hold one connection: each new one makes room.
+class OneToAnAddress : public testing::Test {
+protected:
+    /// Raised before the server is made, which counts the files as they then stand.
+    const std::size_t files_ = raiseOpenFileLimit();
+    const HttpServer server_{"127.0.0.1",
+                             0,
+                             [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
+                             {.connectionsPerAddress = 1}};
+};
+
+TEST_F(OneToAnAddress, ARequestAlreadySentIsAnsweredWhateverMakesRoom) {
     // Each one that asks is the address's only connection, and makes room for the next, which may come while the
     // request is read, or is in hand: a server that left then would close on it.
     int unanswered = 0;
     for (int i = 0; i < 1000; ++i) {
-        const int asking = connectFrom("127.1.0.1", server.port());
+        const int asking = connectFrom("127.1.0.1", server_.port());
         sendText(asking, "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
-        const int next = connectFrom("127.1.0.1", server.port());
+        const int next = connectFrom("127.1.0.1", server_.port());
         if (replyOn(asking).find("\r\n\r\nok") == std::string::npos) ++unanswered;
         // Its place is free once it is closed.
         closesWithin(asking, 1s);
@@ -314,22 +321,18 @@ TEST(OneToAnAddress, ARequestAlreadySentIsAnsweredWhateverMakesRoom) {
 
 /// The same for a connection that has asked before, as a game's does, and may not linger once it is idle: its next
 /// request, sent as another connection of its address comes, may have been taken in but not yet read.
-TEST(OneToAnAddress, ARequestSentAsAnotherConnectionComesIsAnswered) {
-    raiseOpenFileLimit();
-    const HttpServer server("127.0.0.1", 0,
-                            [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
-                            {.connectionsPerAddress = 1});
+TEST_F(OneToAnAddress, ARequestSentAsAnotherConnectionComesIsAnswered) {
     int unanswered = 0;
     for (int i = 0; i < 300; ++i) {
         // An address of its own each time, which those closing meanwhile leave alone.
         const std::string address = "127.1." + std::to_string(1 + i / 200) + "." + std::to_string(1 + i % 200);
-        const int asking = connectFrom(address, server.port());
+        const int asking = connectFrom(address, server_.port());
         sendText(asking, Get);
         ASSERT_NE(replyOn(asking).find("\r\n\r\nok"), std::string::npos);
         // Idle again, most likely; if not, the next connection is refused and nothing is tried.
         std::this_thread::sleep_for(1ms);
         sendText(asking, Get);
-        const int next = connectFrom(address, server.port());
+        const int next = connectFrom(address, server_.port());
         if (replyOn(asking).find("\r\n\r\nok") == std::string::npos) ++unanswered;
         close(asking);
         close(next);
