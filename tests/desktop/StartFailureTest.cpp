@@ -1,4 +1,5 @@
 // A start that cannot go on, seen from outside the program.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
@@ -73,7 +74,8 @@ TEST(StartFailureTest, TheMessageBoxEndsWithTheGame) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     const pid_t game = fork();
     if (game == 0) {
-        freopen("/dev/null", "w", stderr);
+        // Between fork and exec only plain system calls are safe: a stream's lock may be held by a thread now gone.
+        dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
         execl(TENZARI_PROGRAM, TENZARI_PROGRAM, "--data-dir", dataDir.c_str(), nullptr);
         _exit(127);
     }

@@ -1,13 +1,13 @@
 // A window destroyed under the game, as a program does on a display without a window manager, seen from outside.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -66,7 +66,8 @@ TEST(WindowLossTest, AWindowDestroyedUnderTheGameEndsItThroughItsQuitPath) {
         const std::string dataDir = (folder / "data").string();
         const pid_t game = fork();
         if (game == 0) {
-            freopen("/dev/null", "w", stdout);
+            // Between fork and exec only plain system calls are safe: a stream's lock may be held by a thread now gone.
+            dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
             execl(TENZARI_PROGRAM, TENZARI_PROGRAM, "--data-dir", dataDir.c_str(), nullptr);
             _exit(127);
         }
