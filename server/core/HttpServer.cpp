@@ -272,9 +272,10 @@ public:
         parser_->header_limit(HeadLimit);
         parser_->body_limit(BodyReadLimit);
         parser_->get().body().kept = server_.limits_.body;
-        beast::error_code unknown;
-        if (buffer_.size() > 0 || socket_.available(unknown) > 0) {
-            sendsAhead_ = sendsAhead_ || ++sentAhead_ > PipelinedInTurn;
+        if (hasIncoming()) {
+            // What came only once the reply was on its way may be a quick client's next request, sent on receipt.
+            sentAhead_ = cameBeforeReply_ ? sentAhead_ + 1 : 0;
+            sendsAhead_ = sendsAhead_ || sentAhead_ > PipelinedInTurn;
             return readHead();
         }
         sentAhead_ = 0;
@@ -313,6 +314,12 @@ public:
 
 private:
     friend class State;
+
+    /// Bytes of a next request have come.
+    bool hasIncoming() const {
+        beast::error_code unknown;
+        return buffer_.size() > 0 || socket_.available(unknown) > 0;
+    }
 
     DeadlineClock::duration evictedRequestTime() const {
         return std::min<DeadlineClock::duration>(server_.limits_.wholeRequest, EvictedRequest);
@@ -419,8 +426,10 @@ private:
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
 
         const std::size_t bodyHeld = std::exchange(held_, 0);
+        const auto self = shared_from_this();
         server_.turns_.add(
-            address_, sendsAhead_, [self = shared_from_this(), request = std::move(request), bodyHeld]() mutable {
+            address_, sendsAhead_,
+            [self, request = std::move(request), bodyHeld]() mutable {
                 HttpReply reply;
                 try {
                     reply = self->server_.handler_(std::move(request));
@@ -428,19 +437,22 @@ private:
                     reply = {.status = 500};
                 }
                 request = {};
-                MemoryBudget& memory = self->server_.memory_;
-                memory.release(bodyHeld);
-                const std::size_t replyHeld = reply.body.size();
-                memory.hold(replyHeld);
-                asio::post(self->socket_.get_executor(), [self, reply = std::move(reply), replyHeld]() mutable {
+                self->server_.memory_.release(bodyHeld);
+                // The reply is counted once it has come, so that nothing is held for one that never comes.
+                asio::post(self->socket_.get_executor(), [self, reply = std::move(reply)]() mutable {
+                    const std::size_t replyHeld = reply.body.size();
+                    self->server_.memory_.hold(replyHeld);
                     self->held_ += replyHeld;
                     self->answer(std::move(reply));
                 });
-            });
+            },
+            // What failed beside the handler, such as the memory to pass the reply on, is answered as its failure.
+            [self] { asio::post(self->socket_.get_executor(), [self] { self->answer({.status = 500}); }); });
     }
 
     void answer(HttpReply reply) {
         if (reply.breaksConnection) return close();
+        cameBeforeReply_ = hasIncoming();
         if (reply.file.empty()) {
             http::response<http::string_body> message(static_cast<http::status>(reply.status), version_);
             if (!reply.type.empty()) message.set(http::field::content_type, reply.type);
@@ -531,9 +543,11 @@ private:
     /// What is dropped of what the client sends after the end.
     std::size_t dropped_ = 0;
     /// Requests in a row that were sent before the reply to the one before them, and whether there have ever been more
-    /// than a few: then every later request of the connection waits behind those of others.
+    /// than a few: then every later request of the connection waits behind those of others. Whether the next had begun
+    /// to come is seen as the reply is ready, before the client can have had it.
     int sentAhead_ = 0;
     bool sendsAhead_ = false;
+    bool cameBeforeReply_ = false;
     /// What this connection holds of the budget, and its place while it waits for room.
     std::size_t held_ = 0;
     std::optional<std::uint64_t> memoryTicket_;

@@ -54,7 +54,7 @@ struct HttpLimits {
 /// Serves from its construction to its destruction. The network threads move the bytes; the handler runs on a thread
 /// of its own, one request at a time, with a whole request. Each address takes its turn, and a connection gets a turn
 /// for one request at a time; one that sends request after request without waiting for the replies waits behind
-/// those that do not.
+/// those that do not, with a sixteenth of the handler's time while they are served.
 class HttpServer {
 public:
     /// Takes the request as its own, so that a body is held once.

@@ -100,7 +100,7 @@ TEST_F(AccountsTest, AnAccountStaysOutOfTheRankingsUntilItHasPlayed) {
 
     // Accounts from before there was a mark are judged by what they hold: a name, a level, power, prestige or a team.
     server_.reset();
-    select("ALTER TABLE players DROP COLUMN is_listed");
+    select("ALTER TABLE players DROP COLUMN is_listed; DROP TABLE boss_rivals");
     select("PRAGMA user_version = 1");
     restart();
     EXPECT_EQ(listed("zv/getUserLevelTopListAction"), (std::set<std::string>{"4242", summarised, named}));

@@ -1,9 +1,11 @@
 // Clients that hold connections open and never finish: the server cuts them off, and serves everybody else meanwhile.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -35,11 +37,18 @@ void sendText(int socket, const std::string& text) {
     ASSERT_EQ(send(socket, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
 }
 
-/// What comes until the end of a reply whose body is "ok", or for two seconds.
+/// What comes until the end of a reply whose body is "ok", as soon as it comes, or for two seconds.
 std::string replyOn(int socket) {
     std::string received;
-    for (int i = 0; i < 100 && received.find("\r\n\r\nok") == std::string::npos; ++i)
-        closesWithin(socket, 20ms, &received);
+    const Clock::time_point end = Clock::now() + 2s;
+    while (received.find("\r\n\r\nok") == std::string::npos && Clock::now() < end) {
+        pollfd watched{.fd = socket, .events = POLLIN};
+        if (poll(&watched, 1, 20) <= 0) continue;
+        std::array<char, 4096> bytes{};
+        const ssize_t size = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (size == 0) break;
+        if (size > 0) received.append(bytes.data(), static_cast<std::size_t>(size));
+    }
     return received;
 }
 
@@ -214,7 +223,7 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
 }
 
 /// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
-/// the order in which it serves.
+/// the order in which it serves, and answers "/large" with a body larger than the sockets' buffers hold.
 class SlowHandler : public testing::Test {
 protected:
     SlowHandler() { raiseOpenFileLimit(); }
@@ -231,8 +240,11 @@ protected:
         }
         const std::lock_guard lock(mutex_);
         served_.push_back(request.target);
-        return {.type = "text/plain", .body = "ok"};
+        return {.type = "text/plain",
+                .body = request.target.starts_with("/large") ? std::string(LargeReply, 'x') : "ok"};
     }
+
+    static constexpr std::size_t LargeReply = 32 << 20;
 
     bool awaitWaiting() {
         std::unique_lock lock(mutex_);
@@ -248,6 +260,22 @@ protected:
     std::vector<std::string> served() {
         const std::lock_guard lock(mutex_);
         return served_;
+    }
+
+    /// Sixteen addresses, each sending far more requests than it waits for, past the few of each that take their turns
+    /// with the others, however busy the machine. Lets the handler go.
+    std::vector<int> sendAhead() {
+        letGo();
+        std::string ahead;
+        for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
+        std::vector<int> pipelining;
+        for (int i = 0; i < 16; ++i) {
+            pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
+            sendText(pipelining.back(), ahead);
+        }
+        std::this_thread::sleep_for(300ms);
+        for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+        return pipelining;
     }
 
     std::mutex mutex_;
@@ -300,18 +328,7 @@ TEST_F(SlowHandler, TheNetworkGoesOnWhileAHandlerWaits) {
 }
 
 TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
-    letGo();
-    // Sixteen addresses, each sending far more requests than it waits for.
-    std::string ahead;
-    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<int> pipelining;
-    for (int i = 0; i < 16; ++i) {
-        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
-        sendText(pipelining.back(), ahead);
-    }
-    // Past the few requests of each that take their turns with the others, however busy the machine.
-    std::this_thread::sleep_for(300ms);
-    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+    const std::vector<int> pipelining = sendAhead();
 
     // Each of these comes after the one of theirs under way, and a turn or two given them meanwhile; were the
     // addresses' turns all alike, it would wait for sixteen.
@@ -326,6 +343,64 @@ TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
         ASSERT_NE(at, order.end());
         EXPECT_LE(at - order.begin() - static_cast<std::ptrdiff_t>(before), 5) << i;
         close(honest);
+    }
+    for (const int socket : pipelining) close(socket);
+}
+
+TEST_F(SlowHandler, ThoseSendingAheadGetASixteenthOfTheTimeWhileOthersAreServed) {
+    const std::vector<int> pipelining = sendAhead();
+
+    // One player who asks again as soon as each reply is in: between two of his requests the thread is free, and were
+    // those sending ahead let in whenever nobody else waits, they would have one request in each gap.
+    const int player = connectFrom("127.1.1.1", server_.port());
+    constexpr int Requests = 40;
+    for (int i = 0; i < Requests; ++i) {
+        sendText(player, "GET /player HTTP/1.1\r\nHost: a\r\n\r\n");
+        ASSERT_NE(replyOn(player).find("\r\n\r\nok"), std::string::npos);
+    }
+    close(player);
+    const std::vector<std::string> order = served();
+    const auto first = std::find(order.begin(), order.end(), "/player");
+    const auto last = std::find(order.rbegin(), order.rend(), "/player").base();
+    EXPECT_EQ(std::count(first, last, "/player"), Requests);
+    // A sixteenth of the time that his requests took, and the little that may be saved up.
+    EXPECT_LE(std::count(first, last, "/ahead"), Requests / 4);
+    for (const int socket : pipelining) close(socket);
+}
+
+TEST_F(SlowHandler, AClientThatAsksAgainAsSoonAsAReplyComesTakesItsTurnsWithTheOthers) {
+    const std::vector<int> pipelining = sendAhead();
+
+    // A quick client on one connection, which sends its next request as soon as the head of a reply is in, while the
+    // server still writes the rest of it: it never sends one before the reply to the last has begun.
+    const int quick = connectFrom("127.1.1.1", server_.port());
+    const auto ask = [&](int i) { sendText(quick, "GET /large" + std::to_string(i) + " HTTP/1.1\r\nHost: a\r\n\r\n"); };
+    constexpr int Requests = 10;
+    ask(0);
+    std::string received;
+    std::vector<std::size_t> servedBefore;
+    for (int i = 1; i <= Requests; ++i) {
+        std::size_t headEnd = std::string::npos;
+        while ((headEnd = received.find("\r\n\r\n")) == std::string::npos && !closesWithin(quick, 10ms, &received)) {
+        }
+        ASSERT_NE(headEnd, std::string::npos);
+        if (i < Requests) ask(i);
+        const std::size_t whole = headEnd + 4 + LargeReply;
+        while (received.size() < whole && !closesWithin(quick, 10ms, &received)) {
+        }
+        ASSERT_GE(received.size(), whole);
+        received.erase(0, whole);
+        // The server reads the next request once the reply is out.
+        servedBefore.push_back(served().size());
+    }
+    close(quick);
+
+    // Were it taken for one that sends ahead, it would wait behind a turn of each of the sixteen addresses.
+    const std::vector<std::string> order = served();
+    for (int i = 1; i < Requests; ++i) {
+        const auto at = std::find(order.begin(), order.end(), "/large" + std::to_string(i));
+        ASSERT_NE(at, order.end());
+        EXPECT_LE(at - order.begin() - static_cast<std::ptrdiff_t>(servedBefore[i - 1]), 5) << i;
     }
     for (const int socket : pipelining) close(socket);
 }
