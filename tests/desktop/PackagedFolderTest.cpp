@@ -19,7 +19,8 @@ TEST(PackagedFolderTest, IsBesideTheProgramInABuildTreeAndUnderTheInstallsShareO
     fs::create_directories(folder / "prefix/games");
     fs::create_directories(folder / "prefix/share/games/tenzari/res");
     EXPECT_EQ(findPackagedDir(folder / "build", "../share/games/tenzari"), folder / "build");
-    EXPECT_EQ(findPackagedDir(folder / "prefix/games", "../share/games/tenzari"), folder / "prefix/share/games/tenzari");
+    EXPECT_EQ(findPackagedDir(folder / "prefix/games", "../share/games/tenzari"),
+              folder / "prefix/share/games/tenzari");
 }
 
 TEST(PackagedFolderTest, WithoutResourcesTheStartFailsAndNamesWhereItLooked) {
@@ -28,9 +29,9 @@ TEST(PackagedFolderTest, WithoutResourcesTheStartFailsAndNamesWhereItLooked) {
     fs::create_directories(folder / "share/tenzari");
     std::ofstream(folder / "share/tenzari/res");  // A file where the folder should be.
     EXPECT_THAT([&] { findPackagedDir(folder / "bin", "../share/tenzari"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
-                    testing::HasSubstr((folder / "bin/res").string()),
-                    testing::HasSubstr((folder / "share/tenzari/res").string()))));
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr((folder / "bin/res").string()),
+                                   testing::HasSubstr((folder / "share/tenzari/res").string()))));
 }
 
 }  // namespace

@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr char Usage[] = "usage: tenzari-grab PICTURE.png\n"
-                         "Saves the screen of $DISPLAY and prints the share of its pixels that are not black.\n"
-                         "Exit code 1 when fewer than half of them are, 2 when the screen cannot be read.\n";
+constexpr char Usage[] =
+    "usage: tenzari-grab PICTURE.png\n"
+    "Saves the screen of $DISPLAY and prints the share of its pixels that are not black.\n"
+    "Exit code 1 when fewer than half of them are, 2 when the screen cannot be read.\n";
 
 /// Darker than this in all three channels is black, as a screen that shows nothing is (or all but).
 constexpr int Dark = 16;
