@@ -73,7 +73,7 @@ TEST(StartFailureTest, TheMessageBoxEndsWithTheGame) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     const pid_t game = fork();
     if (game == 0) {
-        freopen("/dev/null", "w", stderr);
+        if (!freopen("/dev/null", "w", stderr)) _exit(126);
         execl(TENZARI_PROGRAM, TENZARI_PROGRAM, "--data-dir", dataDir.c_str(), nullptr);
         _exit(127);
     }
