@@ -31,8 +31,9 @@ void reportFailedSave(const std::string& /*reason*/) {
     engine::postToMainThread([] { showToast("存档写入失败，请检查磁盘空间"); });
 }
 
+/// Dated when it is found: at the start, the game clock still stands where the damaged save left it.
 void logDamagedSave(const std::string& note) {
-    writeLog("【存档损坏】" + note);
+    LocalLog::getInstance()->writeLogNow("【存档损坏】" + note);
 }
 
 }  // namespace

@@ -60,11 +60,12 @@ bool saveWindowState(const std::filesystem::path& file, const engine::Placement&
     std::error_code error;
     const bool wrote = engine::files::write(written, line.str());
     if (wrote) std::filesystem::rename(written, file, error);
-    if (!wrote || error) {
-        engine::logWarning("cannot keep the window's size in %s", file.c_str());
-        return false;
-    }
-    return true;
+    if (wrote && !error) return true;
+    // Half a file, or one that could not take the old one's place, would only lie in the data folder.
+    std::error_code ignored;
+    std::filesystem::remove(written, ignored);
+    engine::logWarning("cannot keep the window's size in %s", file.c_str());
+    return false;
 }
 
 }  // namespace desktop

@@ -112,6 +112,9 @@ std::string Dispatcher::reply(const Request& request) {
         return reply.add("status", StatusSuccess).add("statusMessage", call.message).finish();
     } catch (const Refusal& refusal) {
         return refusalReply(refusal.what());
+    } catch (const DiskFault& failure) {
+        std::fprintf(stderr, "server: %s failed: %s\n", request.path.c_str(), failure.what());
+        return refusalReply("服务器磁盘已满或出错，请稍后再试");
     } catch (const std::exception& failure) {
         // Never the values, which may hold a save code.
         std::fprintf(stderr, "server: %s failed: %s\n", request.path.c_str(), failure.what());

@@ -4,6 +4,7 @@
 
 #include "data/CTimeTool.h"
 #include "data/UserData.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "framework/Encoding.h"
 #include "framework/HttpNode.h"
@@ -31,9 +32,17 @@ std::string LocalLog::getLogString() const {
     return engine::files::read(getFilePath()).value_or("");
 }
 
-void LocalLog::writeLog(std::string_view text, bool uploadNow, bool uploadIfLarge) {
+void LocalLog::append(int seconds, std::string_view text) const {
     std::ofstream(getFilePath(), std::ios::app)
-        << CTimeTool::getTimeStrByFormat(getContentTime(), "%Y-%m-%d %H:%M:%S") << text << '\n';
+        << CTimeTool::getTimeStrByFormat(seconds, "%Y-%m-%d %H:%M:%S") << text << '\n';
+}
+
+void LocalLog::writeLogNow(std::string_view text) {
+    append(saturate(engine::deviceTime()), text);
+}
+
+void LocalLog::writeLog(std::string_view text, bool uploadNow, bool uploadIfLarge) {
+    append(getContentTime(), text);
     std::error_code error;
     const bool isDue = uploadIfLarge && std::filesystem::file_size(getFilePath(), error) > LargeFile && !error;
     if (uploadNow || isDue) autoUploadLog(uploadNow);

@@ -6,12 +6,12 @@
 #include "data/UserData.h"
 #include "framework/Clicks.h"
 #include "framework/Counters.h"
-#include "framework/Encoding.h"
 #include "framework/HttpNode.h"
 #include "framework/Navigation.h"
 #include "framework/SaveBatch.h"
 #include "framework/ToastLayer.h"
 #include "items/Inventory.h"
+#include "online/NameRequest.h"
 #include "online/UpdateKey.h"
 
 namespace {
@@ -139,10 +139,6 @@ void CreateUserInfo::checkRename() {
 }
 
 void CreateUserInfo::sendRename(const std::string& name) {
-    const ServerRequest request = ServerRequest("setUserNameAndIconAgainAction")
-                                      .add("userId", UserId.getOr(0))
-                                      .add("name", UrlEncode(name))
-                                      .add("iconId", selectIconId_);
     const auto renamed = [this, name, icon = selectIconId_](const ServerReply& reply) {
         const SaveBatch together;
         if (renameCostsACard()) deleteDaojuByName(item::RenameCard, 1);
@@ -155,7 +151,7 @@ void CreateUserInfo::sendRename(const std::string& name) {
         showDialog("改名失败");
         onRenameEnded();
     };
-    sendRequest(*this, request, renamed, failed, WaitAndReport);
+    sendRequest(*this, nameRequest(name, selectIconId_), renamed, failed, WaitAndReport);
 }
 
 void CreateUserInfo::updateSuccess() {

@@ -16,6 +16,7 @@
 #include "framework/Text.h"
 #include "framework/ToastLayer.h"
 #include "items/Inventory.h"
+#include "online/NameRequest.h"
 #include "online/SaveCodeDialog.h"
 #include "online/UpdateKey.h"
 #include "online/Versions.h"
@@ -46,22 +47,43 @@ ServerRequest loginRequest() {
         .add("ip", ClientAddress.get());
 }
 
-/// False when the server has not let the player in.
-bool storeAccount(const JsonValue& account) {
+enum class LoggedIn { No, AsTheServerSays, UnderTheSavesName };
+
+bool isAName(const std::string& name) {
+    return !name.empty() && name != Unnamed;
+}
+
+/// An account that the server has only now taken in under the save's id, as for a save restored alone into a new data
+/// folder or one that outlived its server, has no name yet, while the save may have one: that of the player, which the
+/// save keeps until the server is told it. A name that the server holds always wins.
+LoggedIn storeAccount(const JsonValue& account) {
     if (account["isStopPlay"].asInt() != 0) {
         showToast(account["notice"].asString());
-        return false;
+        return LoggedIn::No;
     }
     const int id = account["userId"].asInt(NoAccount);
     if (id == NoAccount) {
         engine::logWarning("the login reply names no account");
-        return false;
+        return LoggedIn::No;
     }
     const SaveBatch together;
     UserId.set(id);
-    UserName.set(account["nickName"].asString(Unnamed));
+    const std::string name = account["nickName"].asString(Unnamed);
+    if (!isAName(name) && isAName(UserName.get())) return LoggedIn::UnderTheSavesName;
+    UserName.set(name);
     UserIcon.set(account["iconId"].asInt());
-    return true;
+    return LoggedIn::AsTheServerSays;
+}
+
+/// Tells the server the save's name and head, and runs `then` however that ends. A name that the server refuses, as
+/// one that another player has taken meanwhile, stays the save's, and is offered again at the next login.
+void nameTheAccount(Node& owner, std::function<void()> then) {
+    const std::string name = UserName.get();
+    const auto named = [then, name](const ServerReply& reply) {
+        UserName.set(reply.data["userName"].asString(name));
+        then();
+    };
+    sendRequest(owner, nameRequest(name, UserIcon.get()), named, then);
 }
 
 }  // namespace
@@ -187,11 +209,16 @@ void LoginScene::login(Then then) {
     initFirst();
     const auto loggedIn = [this, then](const ServerReply& reply) {
         BackCode.set("");
-        if (!storeAccount(reply.data)) return;
-        UpdateKey::autoUpLoad([this, then] {
-            ready_ = true;
-            if (then == Then::Start) startGame();
-        });
+        const LoggedIn account = storeAccount(reply.data);
+        if (account == LoggedIn::No) return;
+        const auto upload = [this, then] {
+            UpdateKey::autoUpLoad([this, then] {
+                ready_ = true;
+                if (then == Then::Start) startGame();
+            });
+        };
+        if (account == LoggedIn::UnderTheSavesName) return nameTheAccount(*this, upload);
+        upload();
     };
     sendRequest(*this, loginRequest(), loggedIn, {}, {.retry = true, .failToast = true});
 }

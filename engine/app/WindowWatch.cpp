@@ -20,18 +20,20 @@ using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 using ExitHandler = void (*)(Display*, void*);
 using SetExitHandler = void (*)(Display*, ExitHandler, void*);
 
-/// What the handlers, which take no object of ours, work on. They run on the thread whose call failed.
+/// What the handlers, which take no object of ours, work on. They run on the thread whose call failed, which need not
+/// be the one that made or ends the watch, so what they read is atomic. The library is the watch's alone.
 struct Watched {
-    Display* display = nullptr;
-    ::Window window = 0;
+    std::atomic<bool> isTaken = false;
+    std::atomic<Display*> display = nullptr;
+    std::atomic<::Window> window = 0;
     std::atomic<bool> windowLost = false;
     std::atomic<bool> displayLost = false;
     void* library = nullptr;
     SetErrorHandler setErrorHandler = nullptr;
     SetIoErrorHandler setIoErrorHandler = nullptr;
-    SetExitHandler setExitHandler = nullptr;
-    ErrorHandler previous = nullptr;
-    IoErrorHandler previousIo = nullptr;
+    std::atomic<SetExitHandler> setExitHandler = nullptr;
+    std::atomic<ErrorHandler> previous = nullptr;
+    std::atomic<IoErrorHandler> previousIo = nullptr;
 };
 
 Watched watched;
@@ -48,7 +50,8 @@ int onError(Display* display, XErrorEvent* error) {
         }
         return 0;
     }
-    return watched.previous ? watched.previous(display, error) : 0;
+    const ErrorHandler previous = watched.previous;
+    return previous ? previous(display, error) : 0;
 }
 
 /// The X library would end the process after these. Returning from both lets the call that failed return, and the
@@ -59,7 +62,7 @@ void onConnectionLost(Display* /*display*/, void* /*unused*/) {
 }
 
 int onIoError(Display* display) {
-    if (display != watched.display) watched.setExitHandler(display, onConnectionLost, nullptr);
+    if (display != watched.display) watched.setExitHandler.load()(display, onConnectionLost, nullptr);
     onConnectionLost(display, nullptr);
     return 0;
 }
@@ -67,6 +70,32 @@ int onIoError(Display* display) {
 template <typename Call>
 Call find(void* library, const char* name) {
     return reinterpret_cast<Call>(SDL_LoadFunction(library, name));
+}
+
+/// Takes the X library's handlers for the window that `info` names. False when the library does not offer them.
+bool watch(const SDL_SysWMinfo& info) {
+    watched.library = SDL_LoadObject("libX11.so.6");
+    if (!watched.library) return false;
+    watched.setErrorHandler = find<SetErrorHandler>(watched.library, "XSetErrorHandler");
+    watched.setIoErrorHandler = find<SetIoErrorHandler>(watched.library, "XSetIOErrorHandler");
+    watched.setExitHandler = find<SetExitHandler>(watched.library, "XSetIOErrorExitHandler");
+    if (!watched.setErrorHandler || !watched.setIoErrorHandler) {
+        SDL_UnloadObject(watched.library);
+        watched.library = nullptr;
+        return false;
+    }
+    watched.display = info.info.x11.display;
+    watched.window = info.info.x11.window;
+    watched.windowLost = false;
+    watched.displayLost = false;
+    watched.previous = watched.setErrorHandler(onError);
+    // Older X libraries than 1.7 cannot be kept from ending the process when the display goes.
+    if (watched.setExitHandler) {
+        watched.previousIo = watched.setIoErrorHandler(onIoError);
+        watched.setExitHandler.load()(watched.display, onConnectionLost, nullptr);
+    }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
 }
 
 #endif
@@ -78,23 +107,13 @@ WindowWatch::WindowWatch(SDL_Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    watched.library = SDL_LoadObject("libX11.so.6");
-    if (!watched.library) return;
-    watched.setErrorHandler = find<SetErrorHandler>(watched.library, "XSetErrorHandler");
-    watched.setIoErrorHandler = find<SetIoErrorHandler>(watched.library, "XSetIOErrorHandler");
-    watched.setExitHandler = find<SetExitHandler>(watched.library, "XSetIOErrorExitHandler");
-    if (!watched.setErrorHandler || !watched.setIoErrorHandler) return;
-    watched.display = info.info.x11.display;
-    watched.window = info.info.x11.window;
-    watched.windowLost = false;
-    watched.displayLost = false;
-    watched.previous = watched.setErrorHandler(onError);
-    // Older X libraries than 1.7 cannot be kept from ending the process when the display goes.
-    if (watched.setExitHandler) {
-        watched.previousIo = watched.setIoErrorHandler(onIoError);
-        watched.setExitHandler(watched.display, onConnectionLost, nullptr);
+    // A second would take the first's handlers for those from before, and hand every error back to itself forever.
+    if (watched.isTaken.exchange(true)) {
+        logWarning("another window is watched already: this one's loss will not be noticed");
+        return;
     }
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    isWatching_ = watch(info);
+    if (!isWatching_) watched.isTaken = false;
 #else
     static_cast<void>(window);
 #endif
@@ -102,7 +121,7 @@ WindowWatch::WindowWatch(SDL_Window& window) {
 
 WindowWatch::~WindowWatch() {
 #ifdef SDL_VIDEO_DRIVER_X11
-    if (!watched.display) return;
+    if (!isWatching_) return;
     SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
     watched.setErrorHandler(watched.previous);
     if (watched.setExitHandler) watched.setIoErrorHandler(watched.previousIo);
@@ -110,12 +129,14 @@ WindowWatch::~WindowWatch() {
     watched.window = 0;
     SDL_UnloadObject(watched.library);
     watched.library = nullptr;
+    watched.isTaken = false;
 #endif
 }
 
 void WindowWatch::note(const SDL_Event& event) {
 #ifdef SDL_VIDEO_DRIVER_X11
-    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+    if (!isWatching_ || event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return;
     const XEvent& raw = event.syswm.msg->msg.x11.event;
     if (raw.type == DestroyNotify && raw.xdestroywindow.window == watched.window && !watched.windowLost.exchange(true))
         logWarning("the window was destroyed under the game");
@@ -126,7 +147,7 @@ void WindowWatch::note(const SDL_Event& event) {
 
 bool WindowWatch::isWindowLost() const {
 #ifdef SDL_VIDEO_DRIVER_X11
-    return watched.windowLost || watched.displayLost;
+    return isWatching_ && (watched.windowLost || watched.displayLost);
 #else
     return false;
 #endif
@@ -134,7 +155,7 @@ bool WindowWatch::isWindowLost() const {
 
 bool WindowWatch::isDisplayLost() const {
 #ifdef SDL_VIDEO_DRIVER_X11
-    return watched.displayLost;
+    return isWatching_ && watched.displayLost;
 #else
     return false;
 #endif

@@ -7,7 +7,8 @@ struct SDL_Window;
 
 namespace engine {
 
-/// One at a time: the X library's error handlers belong to the process. Elsewhere than under X it notices nothing.
+/// One at a time: the X library's error handlers belong to the process, so a watch made while another lives notices
+/// nothing (and says so in the log). Elsewhere than under X it notices nothing either.
 class WindowWatch {
 public:
     explicit WindowWatch(SDL_Window& window);
@@ -24,6 +25,9 @@ public:
     bool isWindowLost() const;
     /// The connection to the display is broken: nothing may be asked of SDL's video any more, not even to close.
     bool isDisplayLost() const;
+
+private:
+    bool isWatching_ = false;
 };
 
 }  // namespace engine

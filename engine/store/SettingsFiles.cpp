@@ -116,15 +116,24 @@ bool SettingsFiles::attempt(const Writes& writes, std::error_code* code) {
         return true;
     } catch (const std::system_error& error) {
         if (code) *code = error.code();
-        const std::lock_guard lock(mutex_);
-        ++failures_;
-        if (!isFailing_) {
-            failure_ = error.what();
-            hasFailure_ = true;
-        }
-        isFailing_ = true;
+        noteFailure(error.what());
+        return false;
+    } catch (const std::exception& error) {
+        // As when a fold finds no memory for its copy: the files keep the last good save all the same, and nothing
+        // else would hear of it on the fold's thread.
+        noteFailure(error.what());
         return false;
     }
+}
+
+void SettingsFiles::noteFailure(const char* reason) {
+    const std::lock_guard lock(mutex_);
+    ++failures_;
+    if (!isFailing_) {
+        failure_ = reason;
+        hasFailure_ = true;
+    }
+    isFailing_ = true;
 }
 
 /// After a failure, the files are sound again once every record is written and a later write has reached the disk.

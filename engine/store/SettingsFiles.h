@@ -71,6 +71,7 @@ private:
     /// Runs some writes, and notes the reason if one fails.
     template <typename Writes>
     bool attempt(const Writes& writes, std::error_code* error = nullptr);
+    void noteFailure(const char* reason);
     unsigned failureCount();
     void noteDurable(unsigned failuresBefore);
 

@@ -10,7 +10,14 @@ namespace {
 
 void check(int result, sqlite3* connection) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+    const std::string message = std::string("database: ") + sqlite3_errmsg(connection);
+    // A full disk is SQLITE_FULL, but a file over a quota, or over the size that the process may write, is a write
+    // error like any other that the disk gives. Whoever mends it needs to know which disk.
+    if ((result & 0xff) == SQLITE_FULL || (result & 0xff) == SQLITE_IOERR) {
+        const char* file = sqlite3_db_filename(connection, "main");
+        throw DiskFault(message + (file && *file ? std::string(" in ") + file : ""));
+    }
+    throw std::runtime_error(message);
 }
 
 /// The bindings go too, or a statement would hold on to its last save.

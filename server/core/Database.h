@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -12,6 +13,13 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace server {
+
+/// The disk refused a read or a write: it is full, or over a quota, or failing. A fault of the machine, which its owner
+/// can mend, and not of the request.
+class DiskFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The rows of one running statement.
 class Rows {

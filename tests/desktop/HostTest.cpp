@@ -1,6 +1,7 @@
 // The command line, the data folder, the embedded server, and the way out through the Java part.
 #include <thread>
 
+#include "data/CTimeTool.h"
 #include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "engine/app/JavaVm.h"
@@ -61,7 +62,7 @@ TEST_F(HostTest, ASecondGameOnTheSameFolderIsRefused) {
 }
 
 TEST_F(HostTest, DamageThatTheSaveHadBeforeTheStartIsToldInTheLocalLog) {
-    launch();
+    launchToLogin();
     Director::get().store().setInt("元宝", 99'668);
     quit();
     for (const auto& entry : std::filesystem::directory_iterator(dataDir())) {
@@ -69,9 +70,12 @@ TEST_F(HostTest, DamageThatTheSaveHadBeforeTheStartIsToldInTheLocalLog) {
             engine::files::write(entry.path(), engine::files::read(entry.path().string()).value_or("") + "damage");
         }
     }
+    // The save's game clock stands where the last run left it; the damage is found now.
+    setClock(now() + 20 * 60);
+    const std::string found = CTimeTool::getTimeStrByFormat(static_cast<int>(now()), "%Y-%m-%d %H:%M:%S");
     launch();
     EXPECT_EQ(Director::get().store().getInt("元宝"), 99'668);
-    EXPECT_THAT(LocalLog::getInstance()->getLogString(), HasSubstr("【存档损坏】settings.journal."));
+    EXPECT_THAT(LocalLog::getInstance()->getLogString(), HasSubstr(found + "【存档损坏】settings.journal."));
 }
 
 TEST_F(HostTest, DownloadedResourcesWinAndBothSpellingsOfAPathResolve) {

@@ -1,4 +1,7 @@
-// A window destroyed under the game, as a program does on a display without a window manager, seen from outside.
+// A window destroyed under the game, as a program does on a display without a window manager, seen from outside; and
+// the watch that notices it.
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gmock/gmock.h>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/app/WindowWatch.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -88,6 +92,49 @@ TEST(WindowLossTest, AWindowDestroyedUnderTheGameEndsItThroughItsQuitPath) {
         EXPECT_TRUE(std::filesystem::exists(folder / "data/settings.xml")) << "the save is folded as at a normal close";
     }
     XCloseDisplay(display);
+}
+
+int othersErrors = 0;
+
+int countOthersErrors(Display* /*display*/, XErrorEvent* /*error*/) {
+    ++othersErrors;
+    return 0;
+}
+
+/// A watch made while another lives: what each hears, told by the exit code, since a process that would hand an error
+/// to itself forever cannot tell its test anything.
+int watchTwice() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 10;
+    SDL_Window* window = SDL_CreateWindow("watched", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 11;
+    Display* display = info.info.x11.display;
+    XSetErrorHandler(countOthersErrors);
+    {
+        const engine::WindowWatch first(*window);
+        const engine::WindowWatch second(*window);
+        // An error about something else goes where errors went before.
+        XFreePixmap(display, 1);
+        XSync(display, False);
+        if (othersErrors != 1) return 1;
+        // The window destroyed by another client: the first watch still hears of it.
+        Display* other = XOpenDisplay(nullptr);
+        XDestroyWindow(other, info.info.x11.window);
+        XSync(other, False);
+        XMapWindow(display, info.info.x11.window);
+        XSync(display, False);
+        if (!first.isWindowLost() || othersErrors != 1) return 2;
+    }
+    // SDL is not asked to close a window that has gone.
+    return XSetErrorHandler(nullptr) == countOthersErrors ? 0 : 3;
+}
+
+TEST(WindowLossTest, ASecondWatchLeavesTheFirstInChargeAndGivesTheErrorsBackAsTheyWere) {
+    if (!std::getenv("TENZARI_DISPLAY_OF_ITS_OWN")) GTEST_SKIP() << "It needs a display of its own.";
+    const pid_t watcher = fork();
+    if (watcher == 0) _exit(watchTwice());
+    EXPECT_EQ(exitCodeWithin20Seconds(watcher), 0);
 }
 
 }  // namespace

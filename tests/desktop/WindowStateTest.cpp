@@ -36,4 +36,15 @@ TEST(WindowStateTest, KeepsTheSizeAndWhetherTheWindowFilledTheScreenAndRefusesWh
     EXPECT_EQ(warnings.size(), 8u) << "each names the file and what it holds";
 }
 
+TEST(WindowStateTest, APlacementThatCannotTakeTheFilesPlaceLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = desktop::windowStatePath(folder.path());
+    std::filesystem::create_directory(file);
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    EXPECT_FALSE(desktop::saveWindowState(file, Placement{{1310, 800}, Placement::State::Normal}));
+    engine::setLogSink({});
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder.path()), {}),
+                testing::ElementsAre(testing::Property(&std::filesystem::directory_entry::path, file)));
+}
+
 }  // namespace

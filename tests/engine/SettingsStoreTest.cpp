@@ -11,12 +11,15 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <random>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SettingsXml.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace engine {
@@ -29,21 +32,21 @@ std::string contentOf(const fs::path& file) {
     return files::read(file.string()).value_or("(missing)");
 }
 
-/// While one lives, no file can grow past a size, as on a full disk.
-class FullDisk {
+/// While one lives, the process can map only so much more memory than it has now.
+class MemoryLimit {
 public:
-    explicit FullDisk(rlim_t room) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{room, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    explicit MemoryLimit(rlim_t more) {
+        getrlimit(RLIMIT_AS, &before_);
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit limit{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + more, before_.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
+    ~MemoryLimit() { setrlimit(RLIMIT_AS, &before_); }
+    MemoryLimit(const MemoryLimit&) = delete;
+    MemoryLimit& operator=(const MemoryLimit&) = delete;
 
 private:
-    void (*handler_)(int);
     rlimit before_{};
 };
 
@@ -354,6 +357,28 @@ TEST_F(SettingsStoreTest, AFoldThatFindsNoRoomKeepsTheSave) {
     store.setWriteFailureHandler([&](const std::string& given) { reason = given; });
     EXPECT_THAT(reason, testing::HasSubstr("settings.xml"));
     EXPECT_EQ(contentAfterKill(), store.toXml());
+}
+
+TEST_F(SettingsStoreTest, AFoldThatFindsNoMemoryIsAFailedWriteThatKeepsTheSave) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer maps more than any limit would leave";
+#endif
+    SettingsStore store(folder_.path());
+    std::string reason;
+    store.setWriteFailureHandler([&](const std::string& given) { reason = given; });
+    constexpr std::size_t Story = 16 << 20;
+    store.setString("story", std::string(Story, 'x'));
+    store.flush();
+    store.setInt("a", 1);
+    {
+        // Room for the copy that the fold takes and for its thread's stack, not for the text that it writes of it.
+        const MemoryLimit limit(Story + (8 << 20) + Story / 2);
+        EXPECT_NO_THROW(store.flush());
+    }
+    EXPECT_THAT(reason, testing::HasSubstr("bad_alloc"));
+    EXPECT_EQ(contentAfterKill(), store.toXml());
+    store.flush();
+    EXPECT_EQ(readSettingsXml(contentOf(folder_ / "settings.xml"))->settings.size(), 2u);
 }
 
 TEST_F(SettingsStoreTest, ACopyOfADamagedJournalThatFindsNoRoomLeavesNoPartOfItself) {

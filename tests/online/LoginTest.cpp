@@ -1,3 +1,4 @@
+#include "data/Account.h"
 #include "data/DailyReset.h"
 #include "data/RoleTool.h"
 #include "data/TutorialFlags.h"
@@ -166,6 +167,48 @@ TEST_F(Login, ABackupWithOtherLineEndsComesBackWhole) {
     EXPECT_FALSE(isShown(SaveNotice));
     EXPECT_EQ(getUserID(), id);
     EXPECT_TRUE(shows(format("ID:%d", id)));
+}
+
+TEST_F(Login, ASaveRestoredAsItsOneFileBeforeANewServerKeepsItsNameAndTellsTheServer) {
+    enterGame();
+    tap("Button_67");
+    tap("Image_12/Button_2");
+    tap("Head3/Button_54");
+    type("TextField_1", "云长");
+    tap("Button_2_1");
+    tapText("确定");
+    const int id = getUserID();
+    quit();
+    // As docs/saves.md says: the one file into a new data folder, whose server has never heard of the account.
+    const std::filesystem::path newFolder = dataDir().parent_path() / "tablet";
+    std::filesystem::create_directories(newFolder);
+    std::filesystem::copy_file(dataDir() / "settings.xml", newFolder / "settings.xml");
+    server().stop();
+    std::filesystem::remove_all(server().dataDir());
+    server().start();
+
+    // Another player may have taken the name there meanwhile: the save keeps it, and the game goes on.
+    server().refuse("setUserNameAndIconAgainAction", "这个名字已经有人用了");
+    launchToLogin("tablet");
+    EXPECT_TRUE(shows("这个名字已经有人用了"));
+    tapText("确定");
+    EXPECT_TRUE(isShown(Start));
+    EXPECT_EQ(UserName.get(), "云长");
+
+    server().heal();
+    enterGame("tablet");
+    EXPECT_EQ(getUserID(), id);
+    EXPECT_EQ(textOf("Button_67_0/Text_1"), "云长");
+    EXPECT_EQ(UserIcon.get(), 3);
+
+    // Now the server holds the name, and what it holds wins, as on a shared server where the account is named
+    // otherwise.
+    UserName.set("别名");
+    UserIcon.set(5);
+    launchToLogin("tablet");
+    EXPECT_EQ(UserName.get(), "云长");
+    EXPECT_EQ(UserIcon.get(), 3);
+    EXPECT_EQ(server().requests("setUserNameAndIconAgainAction").size(), 3u) << "once named, once refused, once told";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "tests/server/ServerFixture.h"
+#include "tests/support/FullDisk.h"
 
 namespace server::test {
 namespace {
@@ -73,6 +74,20 @@ TEST_F(SavesTest, EachPlayerKeepsOnlyTheirNewestSavesAndLogs) {
     EXPECT_EQ(select("SELECT content FROM saves ORDER BY id"), "kept|cod1|cod2|cod3|aut4|aut5|aut6|");
     EXPECT_EQ(select("SELECT substr(content, -4) FROM logs ORDER BY id"), "log2|log3|log4|log5|log6|");
     EXPECT_EQ(select("SELECT max(length(content)) FROM logs"), "262144|");
+}
+
+TEST_F(SavesTest, ADiskWithoutRoomIsNamedAndCostsNothingOnceItHasRoomAgain) {
+    const std::string before = select("SELECT count(*) FROM saves") + select("SELECT count(*) FROM players");
+    {
+        const FullDisk full(1);
+        for (const Reply& reply : {upload("AAAA"), logIn("-1")}) {
+            EXPECT_TRUE(reply.refused());
+            EXPECT_EQ(reply.message(), "服务器磁盘已满或出错，请稍后再试");
+        }
+    }
+    EXPECT_EQ(select("SELECT count(*) FROM saves") + select("SELECT count(*) FROM players"), before);
+    EXPECT_TRUE(upload("AAAA").succeeded());
+    EXPECT_TRUE(logIn("-1").succeeded());
 }
 
 }  // namespace
