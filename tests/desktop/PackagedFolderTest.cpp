@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "desktop/PackagedFolder.h"
+#include "engine/base/Files.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(PackagedFolderTest, WithoutResourcesTheStartFailsAndNamesWhereItLooked) {
     const TemporaryFolder folder;
     fs::create_directories(folder / "bin");
     fs::create_directories(folder / "share/tenzari");
-    std::ofstream(folder / "share/tenzari/res");  // A file where the folder should be.
+    engine::files::write(folder / "share/tenzari/res", "");  // A file where the folder should be.
     EXPECT_THAT([&] { findPackagedDir(folder / "bin", "../share/tenzari"); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::AllOf(testing::HasSubstr((folder / "bin/res").string()),
