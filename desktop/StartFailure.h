@@ -5,6 +5,9 @@
 
 namespace desktop {
 
+/// What the box says: a line in the game's language, then the reason as the program gives it.
+std::string startFailureText(const std::string& reason);
+
 /// Says why on standard error and in a message box, which shows only where there is a display. Gives the exit code.
 int reportStartFailure(const std::string& reason);
 

@@ -118,8 +118,11 @@ void BBRole::applyDamage(const HurtStrut& packet, int queueLength) {
     if (isPlain && packet.attDouble <= 0) return floating::showMiss(*this, queueLength);
 
     const int damage = isPlain ? saturate(std::int64_t{packet.value} * packet.attDouble) : packet.value;
-    floating::showDamage(*this, damage, isPlain, queueLength);
-    if (isPlain && packet.attDouble > 1) floating::showDoubleHit(*this, getTeamType(), queueLength);
+    if (isPlain && packet.attDouble > 1) {
+        floating::showDoubleHit(*this, getTeamType(), damage, queueLength);
+    } else {
+        floating::showDamage(*this, damage, isPlain, queueLength);
+    }
     if (!isPlain && packet.state != hurtstate::Skill) floating::showWord(*this, packet.state, 0.7f);
 
     setAddHP(saturatingSubtract(getAddHP(), damage));

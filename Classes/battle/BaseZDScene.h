@@ -37,6 +37,8 @@ public:
     bool doRoleHelloSkill(BBRole* unit);
     /// Decides the fight, counts it, and calls `gameWin` a second later. The first decision stands.
     void setGameWin(bool win);
+    /// Whether a skill's cut-in is on the screen, which a mode's own controls over the field give way to.
+    bool isShowingCutIn() const { return ownCutIns_->getChildrenCount() + enemyCutIns_->getChildrenCount() > 0; }
 
     /// The tutorial's (yindao, YD) hold: while it is set, the markers on the action bar stand still.
     bool isYDStop = false;

@@ -91,6 +91,14 @@ void BattleExtLayer::closeAfterDecision() {
     for (const char* button : {"Button_1_1", "Button_3", "Button_1_2"}) setShown(layout_, button, false);
 }
 
+void BattleExtLayer::openForFight() {
+    // A talk before the fight may have been read while paused.
+    const bool paused = Director::get().isPaused();
+    setShown(layout_, "Button_1_1", !paused);
+    setShown(layout_, "Button_3", paused);
+    setShown(layout_, "Button_1_2", true);
+}
+
 void BattleExtLayer::askToQuit() {
     setPaused(true);
     // The player may have paused, and silenced the music, before asking.

@@ -15,6 +15,8 @@ public:
     void setSpeed(int step);
     /// Once the fight is decided it can be neither paused nor given up: a pause would hold the result's own timers.
     void closeAfterDecision();
+    /// The next fight of the same battle, against the next wave or floor, can be paused and given up again.
+    void openForFight();
 
 private:
     bool init() override;

@@ -4,6 +4,7 @@
 
 #include "battle/BaseZDScene.h"
 #include "battle/BattleBanner.h"
+#include "battle/BattleExtLayer.h"
 #include "battle/BattleSpeed.h"
 #include "battle/FloatingText.h"
 #include "battle/RoleMoveHead.h"
@@ -53,6 +54,7 @@ void BaseZDScene::gameSatr() {
     }
     turnCount_ = -1;
     isOver_ = false;
+    extLayer_->openForFight();
     canCastSkill_ = skillIdle_ = true;
     queueOpeningSkills();
 

@@ -1,5 +1,8 @@
 #include "battle/FloatingText.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/Popup.h"
 
 namespace floating {
@@ -19,7 +22,33 @@ Node* sceneOf(const Node& unit) {
     return above;
 }
 
-void flash(const NodePtr& node, const Node& unit, Vec2 position, float delay) {
+/// One row of a blow's numbers above the other.
+constexpr float RowHeight = 45;
+/// How many rows a number rises at most.
+constexpr int MostRowsUp = 6;
+
+/// The numbers of a blow that lands while those of an earlier one still show, as when several attackers strike one
+/// unit in quick succession, or a hit and a heal come together, would cover them: they rise together, a row at a time,
+/// to the first row where they cover no other number.
+void keepClear(const Node& scene, const std::vector<Node*>& group) {
+    const auto isInGroup = [&group](const Node* node) {
+        return std::find(group.begin(), group.end(), node) != group.end();
+    };
+    const auto coversAnother = [&] {
+        return std::any_of(group.begin(), group.end(), [&](const Node* mine) {
+            return std::any_of(scene.getChildren().begin(), scene.getChildren().end(), [&](const NodePtr& other) {
+                return other->getLocalZOrder() == NumberLayer && !isInGroup(other.get()) &&
+                       !other->getBoundingBox().intersection(mine->getBoundingBox()).isEmpty();
+            });
+        });
+    };
+    for (int row = 0; row < MostRowsUp && coversAnother(); ++row) {
+        for (Node* mine : group) mine->setPositionY(mine->getPositionY() + RowHeight);
+    }
+}
+
+/// Lays the node on the scene at the place, fading in after the delay.
+Node* flash(const NodePtr& node, Node& scene, Vec2 position, float delay) {
     node->setOpacity(0);
     node->runAction(act::sequence({
         act::delay(delay),
@@ -28,13 +57,22 @@ void flash(const NodePtr& node, const Node& unit, Vec2 position, float delay) {
         act::fadeOut(0.3f),
         act::removeSelf(),
     }));
-    popIn(node, sceneOf(unit), NumberLayer);
-    node->setPosition(position);
+    Node* shown = popIn(node, &scene, NumberLayer);
+    shown->setPosition(position);
+    return shown;
 }
 
-void flashInQueue(const NodePtr& node, const Node& unit, int queueLength, float shift = 0) {
-    const Vec2 position = unit.convertToWorldSpace({0, queueLength % 10 * 45 + 83});
-    flash(node, unit, position + Vec2{shift, 0}, static_cast<float>(queueLength) * 0.1f);
+float delayInQueue(int queueLength) {
+    return static_cast<float>(queueLength) * 0.1f;
+}
+
+Vec2 placeInQueue(const Node& unit, int queueLength) {
+    return unit.convertToWorldSpace({0, static_cast<float>(queueLength % 10) * RowHeight + 83});
+}
+
+void flashInQueue(const NodePtr& node, const Node& unit, int queueLength) {
+    Node& scene = *sceneOf(unit);
+    keepClear(scene, {flash(node, scene, placeInQueue(unit, queueLength), delayInQueue(queueLength))});
 }
 
 void drift(Node& unit, std::string_view text, Color outline, Vec2 start, Vec2 way) {
@@ -52,8 +90,13 @@ void showDamage(const Node& unit, int damage, bool isPlainHit, int queueLength) 
     flashInQueue(createNumber(format("%d", damage), atlas), unit, queueLength);
 }
 
-void showDoubleHit(const Node& unit, Side side, int queueLength) {
-    flashInQueue(create<Sprite>("ZhanDou/doubleatt.png"), unit, queueLength, 100 * facing(side));
+void showDoubleHit(const Node& unit, Side side, int damage, int queueLength) {
+    Node& scene = *sceneOf(unit);
+    const Vec2 place = placeInQueue(unit, queueLength);
+    const float delay = delayInQueue(queueLength);
+    Node* number = flash(createNumber(format("%d", damage), "ZhanDou/leitainum.png"), scene, place, delay);
+    Node* mark = flash(create<Sprite>("ZhanDou/doubleatt.png"), scene, place + Vec2{100 * facing(side), 0}, delay);
+    keepClear(scene, {number, mark});
 }
 
 void showMiss(const Node& unit, int queueLength) {
@@ -64,7 +107,8 @@ void showHeal(const Node& unit, int amount) {
     // The atlas has the plus sign where ASCII has the colon.
     const NodePtr number = createNumber(format(":%d", amount), "ZhanDou/leitainum2.png");
     number->runAction(act::moveBy(1, {0, 40}));
-    flash(number, unit, unit.convertToWorldSpace({0, 110}), 0);
+    Node& scene = *sceneOf(unit);
+    keepClear(scene, {flash(number, scene, unit.convertToWorldSpace({0, 110}), 0)});
 }
 
 void showWord(Node& unit, std::string_view word, float height) {

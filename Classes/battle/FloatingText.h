@@ -10,11 +10,13 @@ class Node;
 }
 
 /// Numbers lie on the unit's scene, over the field. `queueLength` is the number of packets that the unit has yet to
-/// show, this one included: it staggers the numbers of one blow in height and in time.
+/// show, this one included: it staggers the numbers of one blow in height and in time. A number that would cover
+/// another that still shows rises until it covers none.
 namespace floating {
 
 void showDamage(const engine::Node& unit, int damage, bool isPlainHit, int queueLength);
-void showDoubleHit(const engine::Node& unit, Side side, int queueLength);
+/// The number of a plain hit that struck twice or more, with a mark beside it.
+void showDoubleHit(const engine::Node& unit, Side side, int damage, int queueLength);
 void showMiss(const engine::Node& unit, int queueLength);
 void showHeal(const engine::Node& unit, int amount);
 

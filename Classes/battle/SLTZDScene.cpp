@@ -40,7 +40,10 @@ bool SLTZDScene::init() {
     wireBox(AutoBox, [this](bool ticked) { setAuto(ticked); });
     wireBox(SilverBox, [](bool ticked) { ChosenHealing.set(ticked ? ForSilver : NoHealing); });
     wireBox(IngotBox, [](bool ticked) { ChosenHealing.set(ticked ? ForIngots : NoHealing); });
-    return BaseZDScene::init();
+    if (!BaseZDScene::init()) return false;
+    // The controls lie over the field, where the cut-in of a skill would pass under them.
+    schedule("clearOfCutIn", 0, [this] { controls_->setVisible(!isShowingCutIn()); });
+    return true;
 }
 
 void SLTZDScene::addSceneNode() {

@@ -1,12 +1,14 @@
 #include "framework/Json.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <charconv>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextPlace.h"
 #include "framework/Numbers.h"
 
 namespace {
@@ -28,7 +30,7 @@ std::optional<double> numberIn(const rapidjson::Value& value) {
 
 }  // namespace
 
-JsonValue JsonValue::parse(std::string_view text) {
+JsonValue JsonValue::parse(std::string_view text, JsonSyntaxError* error) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
@@ -37,6 +39,10 @@ JsonValue JsonValue::parse(std::string_view text) {
     document->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
     if (document->HasParseError()) {
         engine::logWarning("parse error %d", static_cast<int>(document->GetParseError()));
+        if (error) {
+            const engine::TextPlace place = engine::placeInText(text, document->GetErrorOffset());
+            *error = {place.line, place.column, rapidjson::GetParseError_En(document->GetParseError())};
+        }
         return {};
     }
     return JsonValue({document, static_cast<const rapidjson::Value*>(document.get())});

@@ -8,6 +8,13 @@
 #include <string_view>
 #include <vector>
 
+/// Where a text stops being JSON, and why. Line and column count from 1, the column in characters, as an editor does.
+struct JsonSyntaxError {
+    int line = 0;
+    int column = 0;
+    std::string reason;
+};
+
 /// A read-only view of a JSON value on which every question is safe to ask. A member that is not there is a *missing*
 /// value, which can be asked further, so a whole path needs no checks on the way:
 ///
@@ -19,8 +26,9 @@ public:
     /// A missing value.
     JsonValue() = default;
 
-    /// A text that is not JSON is logged as "parse error" and gives a missing value.
-    static JsonValue parse(std::string_view text);
+    /// A text that is not JSON is logged as "parse error" and gives a missing value; `error`, when given, is told
+    /// where it went wrong.
+    static JsonValue parse(std::string_view text, JsonSyntaxError* error = nullptr);
 
     /// False for a missing value. A JSON null exists.
     bool exists() const { return value_ != nullptr; }

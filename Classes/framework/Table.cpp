@@ -62,7 +62,14 @@ void detail::readTable(std::string_view name, const std::function<void(TableRow&
         engine::reportResourceFault(file, "the table is missing");
         return;
     }
-    const JsonValue rows = JsonValue::parse(getJsonFile(file))[name];
+    JsonSyntaxError error;
+    const JsonValue document = JsonValue::parse(getJsonFile(file), &error);
+    if (!document.exists()) {
+        engine::reportResourceFault(
+            file, engine::format("not JSON at line %d, column %d: %s", error.line, error.column, error.reason.c_str()));
+        return;
+    }
+    const JsonValue rows = document[name];
     if (!rows.isArray()) engine::reportResourceFault(file, "no array of rows under the name of the table");
     for (std::size_t index = 0; index < rows.size(); ++index) {
         TableRow row(file, index, rows.at(index));

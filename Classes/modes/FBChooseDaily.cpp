@@ -60,6 +60,7 @@ void FBChoose::chooseRC() {
 NodePtr FBChoose::createLevelCard(int index) {
     const moneytree::Level& level = moneytree::levels()[index];
     NodePtr card = loadLayout("FuBen/DayFuBen/FBNode_1.csb");
+    setPicture(card, "Grove", level.background);
     setText(card, "Text_1512", replaced(level.title, ",", "\n"));
     setText(card, "Text_222", format("%d/%d", MoneyTreeRunsToday.get(), getMaxRCFBSD()));
     showFirstReward(card, level.rewards);

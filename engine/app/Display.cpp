@@ -45,8 +45,4 @@ std::optional<std::string> whyNoDisplay() {
     return why;
 }
 
-bool showErrorBox(const std::string& title, const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
-}
-
 }  // namespace engine

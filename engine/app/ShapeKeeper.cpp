@@ -16,6 +16,13 @@ constexpr std::uint64_t SettleMilliseconds = 300;
 /// Some window managers fill the screen without saying that the window is maximised; this near counts as filling.
 constexpr int FillSlack = 8;
 
+/// Whether the window fills the usable area as a maximised one would: about as large, not larger. A window asked to be
+/// larger than the screen is not filling it, and is brought back within it.
+bool fills(const SDL_Rect& usable, int width, int height) {
+    const auto near = [](int size, int room) { return size >= room - FillSlack && size <= room + FillSlack; };
+    return usable.w > 0 && near(width, usable.w) && near(height, usable.h);
+}
+
 /// How large the window may grow from where it stands, its frame kept within the usable area: never less than it is
 /// now, where the user has put it further out.
 Size roomFrom(SDL_Window& window, const SDL_Rect& usable, Size now) {
@@ -56,7 +63,7 @@ void ShapeKeeper::keep(Size design) {
 
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(&window_), &usable) != 0) usable = {};
-    if (usable.w > 0 && width >= usable.w - FillSlack && height >= usable.h - FillSlack) return;
+    if (fills(usable, width, height)) return;
     const Size room = usable.w > 0 && usable.h > 0 ? roomFrom(window_, usable, now) : Size{};
     const Size snapped = snapToShape(design, settled_, now, room);
     settled_ = snapped;

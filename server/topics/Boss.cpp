@@ -25,9 +25,12 @@ constexpr int MaxUnopenedBoxes = 30;
 constexpr int FightKeptSeconds = 24 * 60 * 60;
 
 constexpr std::size_t StandingsLength = 10;
-/// The game replays a strike with this chance plus 1 in 100, ten times a second: the feed lasts until its next poll.
-constexpr int FeedChance = 10;
-constexpr std::size_t FeedLength = 30;
+/// The game replays the strikes of a reply only when there are more than 20, and then one in each tick of 0.1 s with
+/// this chance plus 1 in 100. So 21 strikes last until its next poll, 30 s later, one every 1.4 s: the number of a
+/// strike flies for 1.5 s, and at 11 in 100 four of them were in the air together one moment in fourteen, over the
+/// boss's name, the ranking and the clock; now one in fifty-seven.
+constexpr int FeedChance = 6;
+constexpr std::size_t FeedLength = 21;
 
 /// 2 for taking part, and 1 for each digit of the damage.
 int prestigeFor(int damage) {

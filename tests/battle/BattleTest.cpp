@@ -331,6 +331,34 @@ TEST_F(BattleTest, TheNumbersOfABlowStayClearOfTheCutInOfTheNextSkill) {
     }
 }
 
+/// Attackers in quick succession, or a blow and a heal together, would lay their numbers one over the other.
+TEST_F(BattleTest, NumbersOfBlowsThatFollowCloselyStandApart) {
+    start({Striker}, {Dummy, Dummy});
+    wait(1);
+    std::set<Node*> before;
+    for (const NodePtr& child : battle_->getChildren()) before.insert(child.get());
+    for (int blow = 0; blow < 4; ++blow) {
+        enemy().beHurt({.value = 5824, .attDouble = blow == 3 ? 2 : 1});
+        step(6);
+    }
+    enemy().addHP(5824);
+    wait(0.3f);
+
+    std::vector<Rect> numbers;
+    for (const NodePtr& child : battle_->getChildren()) {
+        if (!before.contains(child.get())) numbers.push_back(child->getWorldBounds());
+    }
+    ASSERT_EQ(numbers.size(), 6u) << "four numbers, the mark of the double hit and the heal";
+    EXPECT_EQ(numbers.front().center(), enemy().convertToWorldSpace({0, 128})) << "the first stands in its own place";
+    for (std::size_t one = 0; one < numbers.size(); ++one) {
+        for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+            if (one == 3 && other == 4) continue;  // The mark of the double hit lies against its number.
+            EXPECT_TRUE(numbers[one].intersection(numbers[other]).isEmpty()) << one << " and " << other;
+        }
+    }
+    screenshot("battle/numbers-apart");
+}
+
 TEST_F(BattleTest, TheControlsPauseSpeedUpAndSilence) {
     start({Striker}, {Dummy});
     wait(1.5f);

@@ -117,6 +117,27 @@ TEST_F(CampaignBattleTest, ASkillTappedBetweenWavesIsRefusedAndStaysOnOffer) {
     EXPECT_TRUE(caster->getInfoHead()->getSkillButton()->isVisible());
 }
 
+TEST_F(CampaignBattleTest, EveryWaveCanBePausedAndGivenUp) {
+    fight({Champion}, wave(Rabble) + "," + wave(Rabble, "张角:再来") + "," + wave(Rabble));
+    for (const char* control : {"extNode/Button_1_1", "extNode/Button_1_2"}) {
+        waitUntil([control, this] { return isShown(control); }, 5, control);
+    }
+    waitUntil([] { return battle().getIsOver(); }, 60);
+    EXPECT_FALSE(isShown("extNode/Button_1_2"));
+
+    // The next wave brings them back.
+    read("张角|再来");
+    tap("extNode/Button_1_1");
+    const int turn = battle().getTurnCount();
+    wait(3);
+    EXPECT_EQ(battle().getTurnCount(), turn);
+    tap("extNode/Button_3");
+    tap("extNode/Button_1_2");
+    tapText("退出");
+    waitForResult();
+    EXPECT_EQ(stage::starsKey(2, 4).get(), 0) << "giving up the second wave loses the stage";
+}
+
 TEST_F(CampaignBattleTest, TheSpeedStepHoldsAfterEachTalkAndBannerButNotAtTheDecision) {
     AddSpeed.set(3);
     fight({Champion}, wave(Rabble, "我:冲"));

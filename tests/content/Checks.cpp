@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <regex>
 #include <vector>
 
 #include "data/BUFFTool.h"
@@ -32,6 +34,19 @@ void checkHero(const std::string& name) {
 }
 
 }  // namespace
+
+std::filesystem::path resFolder() {
+    return engine::files::find("theme.xml").value().parent_path();
+}
+
+std::vector<std::string> filesOf(const std::string& extension, const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path().lexically_relative(folder));
+    }
+    EXPECT_FALSE(files.empty()) << folder << " has no " << extension;
+    return files;
+}
 
 void checkItem(const std::string& name) {
     if (itemsMet) itemsMet->insert(name);
@@ -124,6 +139,51 @@ void checkGlyphs(const std::string& text) {
         if (character >= U' ' && !font->hasGlyph(character)) missing += character;
     }
     EXPECT_EQ(engine::utf8::encode(missing), "") << "the font lacks these characters";
+}
+
+namespace {
+
+/// By "column" in every table, or by "table.column".
+const std::map<std::string, Check> Columns = {
+    {"WJ_Helo.Skills", checkSkills},
+    {"HeloSkill_Set.StateType", checkStates},
+    {"WJ_YangCheng.Mate", checkDevelopmentCost},
+    {"WJ_YangCheng.CostWJ", checkDevelopmentCost},
+    {"WJ_EveryDayGive.Mate", checkSignInReward},
+    {"WJ_HeCheng.TypeLevel", checkItem},
+    {"HuoDong_Set.DataSrc", checkTable},
+    {"_CostName", checkItem},
+    {"GoTo", checkScene},
+    {"_MustGet", checkGives},
+    {"_CouldGet", checkGives},
+    {"FB_Baoxiang", checkChests},
+    {"_FB_SrcPath", checkTable},
+    {"_FB_GetIcons", checkIcons},
+    {"_GQ_SrcPath", checkTable},
+    {"_GQ_GetIcons", checkIcons},
+    {"_GQ_Enemy", checkIcons},
+    {"SLT_Set._SrcPath", checkTable},
+    {"_getIcons", checkIcons},
+    {"_costDaoju", checkItem},
+    {"_turnMonsters", checkIcons},
+    {"StartTalk", checkTalk},
+    {"MyWinTalk", checkTalk},
+    {"MyLoseTalk", checkTalk},
+};
+
+}  // namespace
+
+Check checkFor(const std::string& table, const std::string& column, const std::string& text) {
+    for (const std::string& key : {table + "." + column, column}) {
+        if (const auto found = Columns.find(key); found != Columns.end()) return found->second;
+    }
+    static const std::regex unitColumn(R"(Role\d)");
+    static const std::regex unit(R"(^[^:,]+:\d+,\d+,\d+,\d+)");
+    static const std::regex file(R"(\.(png|jpg|csb|mp3|wav)$)");
+    static const std::regex gives(R"(\*\d)");
+    if (std::regex_match(column, unitColumn) || std::regex_search(text, unit)) return checkUnit;
+    if (std::regex_search(text, file)) return checkFile;
+    return std::regex_search(text, gives) ? checkGives : nullptr;
 }
 
 }  // namespace content

@@ -2,8 +2,10 @@
 // its reference leads nowhere.
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/GameTest.h"
 
@@ -16,6 +18,11 @@ protected:
 };
 
 using Check = void (*)(const std::string& text);
+
+/// The folder of the resources that the game loads.
+std::filesystem::path resFolder();
+/// The files below `folder` with that extension, relative to it.
+std::vector<std::string> filesOf(const std::string& extension, const std::filesystem::path& folder = resFolder());
 
 /// While it is set, the item checks add the name of every item that they meet to it.
 inline std::set<std::string>* itemsMet = nullptr;
@@ -45,5 +52,9 @@ void checkTable(const std::string& name);
 /// Loads a picture or a layout; any other file must exist.
 void checkFile(const std::string& file);
 void checkGlyphs(const std::string& text);
+
+/// The check for a cell of a table: its column's, else the one that its form suggests, else null for a cell that
+/// refers to nothing.
+Check checkFor(const std::string& table, const std::string& column, const std::string& text);
 
 }  // namespace content

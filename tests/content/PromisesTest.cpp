@@ -76,6 +76,19 @@ struct VipRung {
     static VipRung read(TableRow& row) { return {row.integer("VIP_Level"), row.integer("NextVIP_Price")}; }
 };
 
+struct GiftPack {
+    std::string mustGet;
+    std::string couldGet;
+
+    static GiftPack read(TableRow& row) { return {row.text("_MustGet"), row.text("_CouldGet")}; }
+};
+
+struct VipPack {
+    std::string gives;
+
+    static VipPack read(TableRow& row) { return {row.text("VIP_VipGives")}; }
+};
+
 struct FeastDay {
     int day = 0;
 
@@ -109,7 +122,9 @@ void expectPromise(std::size_t count, std::size_t promised, const std::string& w
     EXPECT_EQ(count, promised) << "the starter set promises " << promised << " " << what << ". This holds the size "
                                << "of the content, not a rule: to ship another, change the number at the top of "
                                << "tests/content/PromisesTest.cpp together with the promise in docs/adding.md "
-                               << "(\"The starter set\") and README.md";
+                               << "(\"The starter set\") and README.md, and in the name of this test, "
+                               << testing::UnitTest::GetInstance()->current_test_info()->name()
+                               << ", where it says the count";
 }
 
 TEST_F(Content, HasThirtyTwoHeroesEightToAKingdomAndTheModesTheirSize) {
@@ -173,6 +188,32 @@ TEST_F(Content, EveryPlayableHerosFragmentsDropInSomeStage) {
         if (!hero.isPlayable()) continue;
         EXPECT_TRUE(dropped.contains(hero.getName() + itemtype::Fragment))
             << "no stage drops the fragments of " << hero.getName() << ", so a player can only buy or draw the hero";
+    }
+}
+
+// docs/balance.md promises it, whatever a shop may sell besides: a player who never trades soul beads still forges.
+TEST_F(Content, EveryForgingBookComesFromTheCampaignAGiftPackOrAVipPack) {
+    std::set<std::string> given;
+    const auto give = [&given](const std::string& text) {
+        for (const GiveInfo& line : GiveTool::getGivesByStrAndCount(text)) given.insert(line.name);
+    };
+    for (std::size_t chapter = 0; chapter < campaign::chapters().size(); ++chapter) {
+        campaign::enterChapter(static_cast<int>(chapter));
+        for (const campaign::StarChest& chest : campaign::parseChests(campaign::chapters()[chapter].chests)) {
+            give(chest.reward);
+        }
+        for (const campaign::Stage& stage : table<campaign::Stage>(campaign::chapters()[chapter].stageTable)) {
+            give(campaign::joinedWithChapter(stage).rewards);
+        }
+    }
+    for (const GiftPack& pack : table<GiftPack>("WJ_GiveSet")) {
+        give(pack.mustGet);
+        give(pack.couldGet);
+    }
+    for (const VipPack& pack : table<VipPack>("WJ_VIP")) give(pack.gives);
+    for (const Daoju* item : DaojuTool::getInstance()->getAllDaojus()) {
+        if (!item->as<Daoju_Book>()) continue;
+        EXPECT_TRUE(given.contains(item->getName())) << "nothing but a shop gives " << item->getName();
     }
 }
 

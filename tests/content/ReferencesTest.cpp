@@ -1,14 +1,13 @@
 // Follows every reference of every table, layout and armature.
 //
 // A new table is found by itself, and so are its give strings, units and file names. For any other column that names
-// something, add a line to `Columns`.
+// something, add a line to `Columns` in Checks.cpp.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,48 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path resFolder() {
-    return engine::files::find("theme.xml").value().parent_path();
-}
-
-/// The files below `folder` with that extension, relative to it.
-std::vector<std::string> filesOf(const std::string& extension, const fs::path& folder = resFolder()) {
-    std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() == extension) files.push_back(entry.path().lexically_relative(folder));
-    }
-    EXPECT_FALSE(files.empty()) << folder << " has no " << extension;
-    return files;
-}
-
-/// By "column" in every table, or by "table.column".
-const std::map<std::string, Check> Columns = {
-    {"WJ_Helo.Skills", checkSkills},
-    {"HeloSkill_Set.StateType", checkStates},
-    {"WJ_YangCheng.Mate", checkDevelopmentCost},
-    {"WJ_YangCheng.CostWJ", checkDevelopmentCost},
-    {"WJ_EveryDayGive.Mate", checkSignInReward},
-    {"WJ_HeCheng.TypeLevel", checkItem},
-    {"HuoDong_Set.DataSrc", checkTable},
-    {"_CostName", checkItem},
-    {"GoTo", checkScene},
-    {"_MustGet", checkGives},
-    {"_CouldGet", checkGives},
-    {"FB_Baoxiang", checkChests},
-    {"_FB_SrcPath", checkTable},
-    {"_FB_GetIcons", checkIcons},
-    {"_GQ_SrcPath", checkTable},
-    {"_GQ_GetIcons", checkIcons},
-    {"_GQ_Enemy", checkIcons},
-    {"SLT_Set._SrcPath", checkTable},
-    {"_getIcons", checkIcons},
-    {"_costDaoju", checkItem},
-    {"_turnMonsters", checkIcons},
-    {"StartTalk", checkTalk},
-    {"MyWinTalk", checkTalk},
-    {"MyLoseTalk", checkTalk},
-};
-
 struct ForgingRow {
     std::string typeLevel;
 
@@ -84,20 +41,6 @@ const std::set<std::string> SpentColumns = {
 };
 /// What the code itself grants: achievement points for tasks, arena points for fights.
 const std::set<std::string> GrantedByTheCode = {"成就点", "擂台积分"};
-
-/// The check for a cell: its column's, else the one that its form suggests, else null.
-Check checkFor(const std::string& table, const std::string& column, const std::string& text) {
-    for (const std::string& key : {table + "." + column, column}) {
-        if (const auto found = Columns.find(key); found != Columns.end()) return found->second;
-    }
-    static const std::regex unitColumn(R"(Role\d)");
-    static const std::regex unit(R"(^[^:,]+:\d+,\d+,\d+,\d+)");
-    static const std::regex file(R"(\.(png|jpg|csb|mp3|wav)$)");
-    static const std::regex gives(R"(\*\d)");
-    if (std::regex_match(column, unitColumn) || std::regex_search(text, unit)) return checkUnit;
-    if (std::regex_search(text, file)) return checkFile;
-    return std::regex_search(text, gives) ? checkGives : nullptr;
-}
 
 /// The columns of a row, and whether each is a text.
 std::map<std::string, bool> shapeOf(const rapidjson::Value& row) {
@@ -178,7 +121,11 @@ TEST_F(Content, EveryLayoutAndArmatureLoads) {
 
 TEST_F(Content, TheFontHasEveryCharacterOfTheLayoutsAndTheCode) {
     const std::map<std::string, std::string> sources = {
-        {resFolder(), ".csb"}, {PROJECT_FOLDER "/Classes", ".cpp"}, {PROJECT_FOLDER "/server", ".cpp"}};
+        {resFolder(), ".csb"},
+        {PROJECT_FOLDER "/Classes", ".cpp"},
+        {PROJECT_FOLDER "/server", ".cpp"},
+        {PROJECT_FOLDER "/desktop", ".cpp"},  // the message box of a refused start, in the game's font
+        {PROJECT_FOLDER "/engine/app", ".cpp"}};
     for (const auto& [folder, extension] : sources) {
         for (const std::string& file : filesOf(extension, folder)) {
             const std::string path = fs::path(folder) / file;

@@ -1,19 +1,19 @@
 // A start that cannot go on, seen from outside the program.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "desktop/FolderLock.h"
 #include "engine/base/Files.h"
+#include "tests/desktop/DisplayedGame.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -55,50 +55,60 @@ TEST(StartFailureTest, EachReasonIsToldAndEndsTheProgramWithAFailure) {
     }
 }
 
-std::vector<pid_t> childrenOf(pid_t parent) {
-    const std::string list = "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
-    std::istringstream numbers(engine::files::read(list).value_or(""));
-    std::vector<pid_t> children;
-    for (pid_t child = 0; numbers >> child;) children.push_back(child);
-    return children;
-}
-
-/// ctest runs this beneath a display of its own, which outlives the game as a desktop would.
-TEST(StartFailureTest, TheMessageBoxEndsWithTheGame) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display to show the box on.";
-    const TemporaryFolder folder;
+/// The refused game, started on the test's display with a data folder that cannot be made.
+pid_t startRefused(const TemporaryFolder& folder) {
     engine::files::write(folder / "file", "");
     const std::string dataDir = (folder / "file/data").string();
-    // Whatever the game leaves behind comes to this process, to be seen and ended.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
     const pid_t game = fork();
     if (game == 0) {
         if (!freopen("/dev/null", "w", stderr)) _exit(126);
         execl(TENZARI_PROGRAM, TENZARI_PROGRAM, "--data-dir", dataDir.c_str(), nullptr);
         _exit(127);
     }
-    std::vector<pid_t> box;
-    for (int tries = 0; tries < 400 && box.empty(); ++tries) {
-        usleep(25'000);
-        box = childrenOf(game);
-    }
-    ASSERT_EQ(box.size(), 1u) << "no message box came up";
+    return game;
+}
 
-    kill(game, SIGTERM);
-    int status = 0;
-    waitpid(game, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    bool hasEnded = false;
-    for (int tries = 0; tries < 100 && !hasEnded; ++tries) {
-        usleep(20'000);
-        hasEnded = waitpid(box[0], nullptr, WNOHANG) == box[0];
+/// The box, drawn by the game or, without the game's font, by the system in a process of its own.
+std::optional<::Window> awaitBox(Display* display) {
+    std::optional<::Window> window;
+    for (int tries = 0; tries < 400 && !window; ++tries) {
+        usleep(25'000);
+        window = windowTitled(display, "灯影三国");
     }
-    if (!hasEnded) {
-        kill(box[0], SIGKILL);
-        waitpid(box[0], nullptr, 0);
+    return window;
+}
+
+/// ctest runs this beneath a display of its own, which outlives the game as a desktop would. The box is the game's own
+/// window, titled in the game's language, and it waits for the player: closed, it ends the game with a failure, and a
+/// signal ends the game and the box with it.
+TEST(StartFailureTest, TheMessageBoxWaitsForThePlayerAndEndsWithTheGame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no display to show the box on.";
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+    Display* display = connection.get();
+    ASSERT_NE(display, nullptr);
+    for (const bool closedByThePlayer : {true, false}) {
+        SCOPED_TRACE(closedByThePlayer ? "closed" : "ended by a signal");
+        const TemporaryFolder folder;
+        const pid_t game = startRefused(folder);
+        const std::optional<::Window> box = awaitBox(display);
+        if (!box) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            FAIL() << "no message box came up";
+        }
+        usleep(300'000);
+        EXPECT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the box did not wait";
+
+        if (closedByThePlayer) {
+            askToClose(display, *box);
+            EXPECT_EQ(endWithin(game, 10), 1);
+        } else {
+            kill(game, SIGTERM);
+            EXPECT_EQ(endWithin(game, 10), -SIGTERM);
+        }
+        usleep(300'000);
+        EXPECT_FALSE(windowTitled(display, "灯影三国")) << "the box outlived the game";
     }
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
-    EXPECT_TRUE(hasEnded) << "the message box outlived the game";
 }
 
 }  // namespace

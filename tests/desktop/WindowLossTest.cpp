@@ -2,7 +2,6 @@
 // the watch that notices it.
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,49 +15,10 @@
 #include <optional>
 
 #include "engine/app/WindowWatch.h"
+#include "tests/desktop/DisplayedGame.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
-
-/// The top-level window that a process has opened, once it is shown.
-std::optional<::Window> windowOf(Display* display, pid_t pid) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    std::optional<::Window> found;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* value = nullptr;
-        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &value) == Success &&
-            value && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-                found = children[i];
-        }
-        if (value) XFree(value);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-/// How the game ended, or nothing if it went on for 20 s.
-std::optional<int> exitCodeWithin20Seconds(pid_t game) {
-    for (int tries = 0; tries < 400; ++tries) {
-        int status = 0;
-        if (waitpid(game, &status, WNOHANG) == game) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        usleep(50'000);
-    }
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
-    return std::nullopt;
-}
 
 /// ctest runs this beneath a display of its own, with no window manager: nothing but the test can close the window.
 TEST(WindowLossTest, AWindowDestroyedUnderTheGameEndsItThroughItsQuitPath) {
@@ -88,7 +48,7 @@ TEST(WindowLossTest, AWindowDestroyedUnderTheGameEndsItThroughItsQuitPath) {
         XDestroyWindow(display, *window);
         XSync(display, False);
 
-        EXPECT_EQ(exitCodeWithin20Seconds(game), 0) << (minimised ? "hidden" : "shown");
+        EXPECT_EQ(endWithin(game, 20), 0) << (minimised ? "hidden" : "shown");
         EXPECT_TRUE(std::filesystem::exists(folder / "data/settings.xml")) << "the save is folded as at a normal close";
     }
     XCloseDisplay(display);
@@ -134,7 +94,7 @@ TEST(WindowLossTest, ASecondWatchLeavesTheFirstInChargeAndGivesTheErrorsBackAsTh
     if (!std::getenv("TENZARI_DISPLAY_OF_ITS_OWN")) GTEST_SKIP() << "It needs a display of its own.";
     const pid_t watcher = fork();
     if (watcher == 0) _exit(watchTwice());
-    EXPECT_EQ(exitCodeWithin20Seconds(watcher), 0);
+    EXPECT_EQ(endWithin(watcher, 20), 0);
 }
 
 }  // namespace

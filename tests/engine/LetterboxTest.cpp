@@ -111,16 +111,20 @@ TEST(ShapeKeeper, ShrinksRatherThanGrowsPastTheScreensUsableArea) {
     struct Case {
         int top;
         Size snapped;
+        Size asked{800, 330};  ///< by default the user drags the right edge
     };
     for (const Case& c : {
              Case{0, {800, 489}},    // room below to grow into
              Case{400, {603, 368}},  // 489 would end below the screen: the width gives way
              Case{700, {540, 330}},  // already lower than the screen lets it be: it keeps its height
+             // Asked for more than the whole screen, which is no maximised window: back within the screen.
+             Case{0, {1024, 625}, {2000, 1500}}, Case{0, {1024, 625}, {usable.w + 9, usable.h + 9}},
+             Case{0, {1024, 768}, {usable.w, usable.h}},  // filling the screen, as a maximised window would
          }) {
         SDL_Window* window = SDL_CreateWindow("", 0, c.top, 524, 320, SDL_WINDOW_RESIZABLE);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         ShapeKeeper keeper(*window, {524, 320});
-        SDL_SetWindowSize(window, 800, 330);  // the user drags the right edge
+        SDL_SetWindowSize(window, static_cast<int>(c.asked.width), static_cast<int>(c.asked.height));
         keeper.noteResized();
         SDL_Delay(350);
         keeper.keep(Design);

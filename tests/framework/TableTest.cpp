@@ -30,12 +30,23 @@ TEST_F(Table, LeavesOutAFaultyRowAndSaysWhereItIs) {
                                           HasSubstr("row 3, column Name: missing")));
 }
 
-TEST_F(Table, HasNoRowsWhenItsFileIsMissingOrBroken) {
+TEST_F(Table, HasNoRowsWhenItsFileIsMissingOrBrokenAndSaysWhereItBroke) {
     writeResource("Json/Cut.json", R"({"Cut": [{"Name")");
     writeResource("Json/Misnamed.json", R"({"Cities": []})");
-    for (const char* name : {"Absent", "Cut", "Misnamed"}) {
-        EXPECT_THAT(table<CityRow>(name), IsEmpty());
-        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(name)));
+    // The column counts characters, as an editor shows them, not the bytes of 洛阳.
+    writeResource("Json/Colonless.json", "{\"Colonless\": [\n{\"Name\": \"洛阳\", \"Walls\" 3}]}");
+    const struct {
+        const char* name;
+        const char* fault;
+    } cases[] = {
+        {"Absent", "Json/Absent.json: the table is missing"},
+        {"Cut", "Json/Cut.json: not JSON at line 1, column 17: "},
+        {"Misnamed", "Json/Misnamed.json: no array of rows"},
+        {"Colonless", "Json/Colonless.json: not JSON at line 2, column 24: Missing a colon"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(table<CityRow>(c.name), IsEmpty());
+        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr(c.fault)));
     }
 }
 

@@ -2,7 +2,11 @@
 #include <array>
 
 #include "battle/BaseZDScene.h"
+#include "battle/Damage.h"
 #include "data/MoneyTree.h"
+#include "data/RoleBattleString.h"
+#include "data/Stage.h"
+#include "framework/Table.h"
 #include "modes/Campaign.h"
 #include "tests/battle/LineUps.h"
 #include "tests/support/GameTest.h"
@@ -70,6 +74,24 @@ TEST_F(Balance, AChapterFallsToTheTeamOfTheNextAndNotToThatOfTheOneBefore) {
 
         EXPECT_TRUE(wins(Teams.at(chapter + 1)));
         EXPECT_FALSE(chapter >= 2 && wins(Teams.at(chapter - 1)));
+    }
+}
+
+/// The first chapter is won at once, but from its fifth stage on, after the tutorial, not at a blow: each enemy stands
+/// a few of the plain hits of the team that ends the chapter, and fells one of its heroes only with many.
+TEST_F(Balance, TheFirstChaptersOwnStagesTakeSomeBlowsAndAreStillWonAtOnce) {
+    const BattleData hero = BattleData::parse(Teams.front().stats);
+    const std::vector<campaign::Stage>& stages = table<campaign::Stage>(campaign::chapters().front().stageTable);
+    for (int index = 4; index < std::ssize(stages); ++index) {
+        for (const stage::EnemyWave& wave : table<stage::EnemyWave>(stages[index].waveTable)) {
+            for (const std::string& role : wave.roles) {
+                if (role.empty()) continue;
+                SCOPED_TRACE(role);
+                const BattleData enemy = RoleBattleString::parse(role).stats.value();
+                EXPECT_GE(enemy.hp, 2 * plainHitDamage(hero.ad, enemy.dp));
+                EXPECT_GE(hero.hp, 10 * plainHitDamage(enemy.ad, hero.dp));
+            }
+        }
     }
 }
 

@@ -137,6 +137,19 @@ TEST_F(Campaign, AStageIsPaidForOnce) {
     EXPECT_EQ(stage::Rewards.get(), "星月石*3");
 }
 
+TEST_F(Campaign, ABattleCutOffIsGoneWithWhatItsStartCost) {
+    openPlainStage();
+    wait(1.5f);  // The new player's stamina fills up at the first tick of the clock.
+    const int stamina = owned(item::Stamina);
+    tap("Button_20202");
+    waitForScene(scene::StageBattle);
+    wait(3);
+    enterGame();
+    EXPECT_EQ(owned(item::Stamina), stamina - 7);
+    EXPECT_EQ(stage::starsKey(0, 0).get(), 0);
+    EXPECT_EQ(getCountByKey("战斗失败"), 0) << "nor is it counted as lost";
+}
+
 TEST_F(Campaign, AnUnreadableStageCanStillBeLeft) {
     openStage(0, 99);
     tap("Button_20202");

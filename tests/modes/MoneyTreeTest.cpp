@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/RC_YQS.h"
 #include "data/DailyReset.h"
 #include "data/MoneyTree.h"
@@ -89,6 +91,11 @@ TEST_F(MoneyTree, AChallengeFightsThePressedCardAndCountsFromToday) {
     tap("Button_18_0");
     wait(0.5f);
     screenshot("modes/daily");
+    std::set<std::string> groves;
+    for (const NodePtr& card : find("ScrollView_12")->getChildren()) {
+        groves.insert(widget<ImageView>(card.get(), "Grove")->getPicture().getFile());
+    }
+    EXPECT_EQ(groves.size(), find("ScrollView_12")->getChildren().size()) << "each level has a grove of its own";
     tap("Button_18_0");
     wait(0.5f);
     passDays(1);
@@ -102,6 +109,7 @@ TEST_F(MoneyTree, AChallengeFightsThePressedCardAndCountsFromToday) {
     tapAt(challenge->getWorldBounds().center());
     waitForScene(scene::MoneyTreeBattle);
     EXPECT_EQ(moneytree::ChosenLevel.get(), 2);
+    EXPECT_EQ(find<ImageView>("Image_back")->getPicture().getFile(), moneytree::levels()[2].background);
     EXPECT_EQ(MoneyTreeRunsToday.get(), 1);
 }
 

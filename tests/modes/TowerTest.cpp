@@ -83,6 +83,23 @@ TEST_F(Tower, AClimbPaysEachFloorOnceHoweverOftenItRestarts) {
     EXPECT_EQ(stones(), 1 + 2 + 3);
 }
 
+TEST_F(Tower, TheControlsGiveWayToTheCutInOfASkill) {
+    openSampleTower({"黄巾军:90000,0,400,-150"});
+    storeLineUps({"关羽:90000,1000,0,-150:青龙斩"}, {});
+    tapText("开始挑战");
+    tapText("挑战");
+    waitForScene(scene::TowerBattle);
+    wait(1.5f);
+    SLTZDScene& battle = *screen::findOfType<SLTZDScene>();
+    ASSERT_TRUE(battle.doRoleHelloSkill(battle.getRole(Side::Own, 0)));
+    wait(0.5f);
+    screenshot("modes/tower-cutin");
+    EXPECT_FALSE(isShown("CheckBox_1_0_1"));
+    EXPECT_FALSE(isShown("CheckBox_1_0_2"));
+    wait(1.2f);
+    EXPECT_TRUE(isShown("CheckBox_1_0_1"));
+}
+
 TEST_F(Tower, WoundsCarryOverUnlessTheirHealingIsPaidAtTheWonFloorsPrice) {
     tower::clearedKey(0).set(4);
     setDaojuByName(item::Silver, 250);

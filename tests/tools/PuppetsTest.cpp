@@ -107,6 +107,11 @@ TEST_F(PuppetSources, NamesWhatIsWrongWithARow) {
     EXPECT_THAT(runJobs(remadeWith("glaive", "spoon"), project_ / "res").errors,
                 ElementsAre(HasSubstr("weapon.spoon")));
     EXPECT_THAT(runJobs(remadeWith("green", "puce"), project_ / "res").errors, ElementsAre(HasSubstr("no dye puce")));
+
+    // The column counts the characters of 关羽, not their bytes.
+    writeFile(project_ / "Resources/Json/WJ_Helo.json", "{\"WJ_Helo\": [\n  {\"Name\": \"关羽\" \"ID\": 1102}]}");
+    EXPECT_THAT([&] { jobsWith("1102", "1102"); },
+                failsWith("WJ_Helo.json: not JSON at line 2, column 17: Missing a comma"));
 }
 
 }  // namespace

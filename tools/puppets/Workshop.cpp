@@ -1,11 +1,14 @@
 #include "tools/puppets/Workshop.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
+#include "engine/base/TextPlace.h"
 #include "tools/assets/Files.h"
 
 namespace assets::puppets {
@@ -28,8 +31,15 @@ const rapidjson::Value& column(const rapidjson::Value& row, const char* name, ra
 
 /// Gives each look its hero's kingdom and skill, so that these are written only in the hero table.
 void joinHeroTable(std::vector<Look>& looks, const fs::path& file) {
+    const std::string text = readFile(file);
     rapidjson::Document table;
-    table.Parse(readFile(file).c_str());
+    table.Parse(text.c_str());
+    if (table.HasParseError()) {
+        const engine::TextPlace place = engine::placeInText(text, table.GetErrorOffset());
+        throw std::runtime_error("WJ_Helo.json: not JSON at line " + std::to_string(place.line) + ", column " +
+                                 std::to_string(place.column) + ": " +
+                                 rapidjson::GetParseError_En(table.GetParseError()));
+    }
     for (const rapidjson::Value& row : column(table, "WJ_Helo", rapidjson::kArrayType).GetArray()) {
         const std::string id = toText(column(row, "ID", rapidjson::kNumberType).GetDouble());
         const auto look = std::find_if(looks.begin(), looks.end(), [&](const Look& each) { return each["id"] == id; });
@@ -91,8 +101,9 @@ pugi::xml_node Workshop::element(std::string_view id) const {
 void Workshop::load(const fs::path& file) {
     pugi::xml_document& document = documents_.emplace_back();
     if (const pugi::xml_parse_result result = document.load_file(file.c_str()); !result) {
-        throw std::runtime_error(file.string() + ": " + result.description() + " at byte " +
-                                 std::to_string(result.offset));
+        const engine::TextPlace place = engine::placeInText(readFile(file), static_cast<std::size_t>(result.offset));
+        throw std::runtime_error(file.string() + ": " + result.description() + " at line " +
+                                 std::to_string(place.line) + ", column " + std::to_string(place.column));
     }
     for (const pugi::xpath_node& found : document.select_nodes("//*[@id]")) {
         const std::string id = found.node().attribute("id").value();
