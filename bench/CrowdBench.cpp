@@ -12,6 +12,12 @@
 // - 1,000 from 63 addresses, 127.0.0.2 on, send the head of a 4 MB upload and all of its body but the last byte. The
 //   server's resident memory is sampled every 100 ms, and once more 60 s after they have gone.
 // Last, SIGTERM while 100 trickle.
+//
+// crowd_bench --sending-ahead [SERVER...] measures only the crowds that send ahead: beside 200 connections from 13
+// addresses that send the ranking over and over, and beside 200 that send the players' mix, with players as quick as
+// the crowd (each keeps its connection, and reads a reply as soon as it comes) and with players who open a connection
+// for each request, as the game does. Each crowd has the players alone before and after it, and the servers take their
+// turns, three times over, so that what the machine's load does meanwhile falls on each alike.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +26,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -158,12 +165,63 @@ void measure(const std::string& program) {
     std::fflush(stdout);
 }
 
+/// A server of its own for each program, then the players alone and beside the crowds, the servers in turn.
+void measureSendingAhead(const std::vector<std::string>& programs) {
+    constexpr int Rounds = 3;
+    std::vector<TemporaryFolder> folders(programs.size());
+    std::vector<std::unique_ptr<server::test::ServerProcess>> servers;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        servers.push_back(std::make_unique<server::test::ServerProcess>(programs[i], folders[i].path(), AddressSpace));
+        makeAccounts(servers.back()->port());
+    }
+    for (int round = 1; round <= Rounds; ++round) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            std::printf("%s, round %d\n", programs[i].c_str(), round);
+            server::test::ServerProcess& server = *servers[i];
+            for (const auto connections : {server::test::Connections::Kept, server::test::Connections::EachRequest}) {
+                const bool isKept = connections == server::test::Connections::Kept;
+                PlayFigures before = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
+                printPlay(isKept ? "alone, connections kept" : "alone, a connection each", before);
+                for (const char* action : {"zv/getUserBattleNumTopListAction", ""}) {
+                    PlayFigures beside;
+                    std::size_t replies = 0;
+                    {
+                        const server::test::Crowd crowd(
+                            server.port(), {.pipelining = 200, .pipelinedAction = action, .firstSource = "127.2.0.1"});
+                        if (!crowd.awaitOpen(30s)) std::printf("  the crowd could not open all its connections\n");
+                        std::this_thread::sleep_for(1s);
+                        beside = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
+                        replies = crowd.pipelinedReplies();
+                    }
+                    printPlay(*action ? "beside 200 sending the ranking" : "beside 200 sending the mix", beside);
+                    // Alone again, so that the rate beside the crowd is set against the players' rate on either side
+                    // of it, and a change in the machine's load meanwhile counts for less.
+                    const PlayFigures after = server::test::play(server.port(), Accounts, Phase, 10, 5s, connections);
+                    printPlay("alone", after);
+                    const double aloneRate = (before.rate() + after.rate()) / 2;
+                    std::printf("  %-34s %.2f of the rate alone on either side; %.1f MB of replies to the crowd\n", "",
+                                aloneRate > 0 ? beside.rate() / aloneRate : 0, static_cast<double>(replies) / Megabyte);
+                    before = after;
+                }
+            }
+            std::fflush(stdout);
+            if (saysIfGone(server)) return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::printf("open files: up to %zu; a memory budget of %.0f MB on this machine\n", server::raiseOpenFileLimit(),
                 static_cast<double>(server::memoryBudgetOfThisMachine()) / Megabyte);
     std::vector<std::string> programs(argv + 1, argv + argc);
+    const bool isSendingAheadOnly = !programs.empty() && programs.front() == "--sending-ahead";
+    if (isSendingAheadOnly) programs.erase(programs.begin());
     if (programs.empty()) programs.emplace_back(TENZARI_SERVER);
+    if (isSendingAheadOnly) {
+        measureSendingAhead(programs);
+        return 0;
+    }
     for (const std::string& program : programs) measure(program);
 }

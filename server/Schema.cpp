@@ -121,6 +121,18 @@ constexpr std::array Steps{R"sql(
             (SELECT 24 AS shift UNION ALL SELECT 16 UNION ALL SELECT 8 UNION ALL SELECT 0)
         WHERE is_listed
         GROUP BY board, shift, value >> shift;
+)sql",
+                           R"sql(
+    -- The computer's teams that fight the boss beside the people, settled for a round when it is first asked about:
+    -- kept here, a server started again in the middle of the round goes on with the same ones, whatever the board
+    -- holds by then.
+    CREATE TABLE boss_rivals (
+        round INTEGER NOT NULL,
+        place INTEGER NOT NULL,
+        level INTEGER NOT NULL,
+        blow  INTEGER NOT NULL,
+        PRIMARY KEY (round, place)
+    ) WITHOUT ROWID;
 )sql"};
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr char OptionsPanel[] = "Button_8_0";
+
 void wireSwitch(CheckBox* box, const StoredKey<bool>& setting, const std::function<void(bool on)>& apply = {}) {
     box->setSelected(setting.get());
     box->setClickListener([box, setting, apply] {
@@ -46,14 +48,18 @@ bool BattleExtLayer::init() {
     return true;
 }
 
+void BattleExtLayer::closeOptions() {
+    setShown(layout_, OptionsPanel, false);
+}
+
 void BattleExtLayer::wireOptionsPanel() {
-    Button* panel = widget<Button>(layout_, "Button_8_0");
-    const auto close = [panel] { panel->setVisible(false); };
+    Button* panel = widget<Button>(layout_, OptionsPanel);
+    const auto close = [this] { closeOptions(); };
     close();
     onClick(layout_, "Button_1", [panel] { panel->setVisible(true); });
     onClick(panel, close);
     onClick(panel, "Button_3", close);
-    showHelpWhileHeld(layout_, "Button_8_0");
+    showHelpWhileHeld(layout_, OptionsPanel);
     showHelpWhileHeld(layout_, "Button_1412");
 
     // This one hears every tap on the field, and must not make the guard drop the tap's real click.

@@ -17,6 +17,8 @@ public:
     void closeAfterDecision();
     /// The next fight of the same battle, against the next wave or floor, can be paused and given up again.
     void openForFight();
+    /// Closes the panel of the sound switches, which a story line over the battle would leave drawn but out of reach.
+    void closeOptions();
 
 private:
     bool init() override;

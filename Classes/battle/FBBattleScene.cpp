@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/BattleExtLayer.h"
 #include "battle/BattleSpeed.h"
 #include "battle/StageResult.h"
 #include "data/UserData.h"
@@ -70,6 +71,8 @@ void FBBattleScene::showTalkOnce() {
         if (const std::function<void()> onEnd = std::exchange(onTalkEnd_, {})) onEnd();
         return;
     }
+    // The line lies over the controls, and takes every tap.
+    extLayer_->closeOptions();
     talkOverlay_ = addChild(talkOverlayFactory()(talkQueue_.front(), [this] { showTalkOnce(); }), PopupLayer);
     talkOverlay_->setTag(PopupLayer);
     talkQueue_.pop_front();

@@ -16,6 +16,9 @@ bool ToastLayer::init() {
     for (Button* button : {sure_, cancel_, close_}) onClick(button, [this] { callBack0(); });
     cancel_->setVisible(false);
     close_->setVisible(false);
+    // The back key answers as the close button, or else the cancel button, or else the only one there is.
+    cancel_->setBackButton(true);
+    sure_->setBackButton(true);
     for (Button* button : {sure_, cancel_}) button->setPositionX(toastSize_.width / 2);
     return true;
 }
@@ -32,6 +35,7 @@ ToastLayer* ToastLayer::setSure(std::string_view caption, Handler handler) {
 
 ToastLayer* ToastLayer::setCancel(std::string_view caption, Handler handler) {
     cancel_->setVisible(true);
+    sure_->setBackButton(false);
     setChoice(cancel_, sure_, caption, std::move(handler));
     return this;
 }

@@ -73,6 +73,12 @@ void FBChoose::chooseFBType(std::string_view tab, bool animate) {
     }
 }
 
+void FBChoose::showArrows(int centre, int count) {
+    // An arrow with nothing beyond it would be drawn and do nothing.
+    setShown(layout_, "Button_18", centre > 0);
+    setShown(layout_, "Button_18_0", centre < count - 1);
+}
+
 Node* FBChoose::getZJNode(int position) {
     return widget(layout_, format("FileNode_1_%d", position));
 }
@@ -89,6 +95,7 @@ void FBChoose::chooseZj(int index, bool store) {
 
     const int centre = std::clamp(index, 0, count - 1);
     stage::ChapterIndex.set(centre);
+    showArrows(centre, count);
     if (store) campaign::enterChapter(centre);
     for (int position = 0; position < 3; ++position) {
         const int chapter = centre - 1 + position;

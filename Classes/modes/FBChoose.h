@@ -34,6 +34,8 @@ private:
     void challenge(int index);
     void sweep(int index);
     void slideTo(int centre);
+    /// The two arrows page the chapters or the money tree's levels. Either is hidden at its end of the `count`.
+    void showArrows(int centre, int count);
 
     Node* layout_ = nullptr;
     /// Its cards are tagged with their levels.

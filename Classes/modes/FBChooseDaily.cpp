@@ -55,6 +55,7 @@ void FBChoose::chooseRC() {
     }
     onClick(layout_, "Button_18_0", [this, centre] { slideTo(centre + 1); });
     onClick(layout_, "Button_18", [this, centre] { slideTo(centre - 1); });
+    showArrows(centre, last + 1);
 }
 
 NodePtr FBChoose::createLevelCard(int index) {

@@ -101,6 +101,7 @@ bool LoginScene::init() {
 
     startButton_ = onClick(layout_, "Button", [this] { startGame(); });
     startButton_->setVisible(false);
+    lockNotice_ = widget(layout_, "LockNotice");
     onClick(layout_, NewGameButton, [this] { askForNewGame(); });
     onClick(layout_, "Button_0_0", [this] { showCundang(); });
     onClick(layout_, "Button_0_0_0", askToQuit);
@@ -111,13 +112,28 @@ bool LoginScene::init() {
 }
 
 void LoginScene::update(float /*seconds*/) {
-    startButton_->setVisible(ready_ && BackCode.get().empty());
+    const bool isHeld = !BackCode.get().empty();
+    startButton_->setVisible(ready_ && !isHeld);
+    // The start stays hidden for the rest of this visit, and the player is told why, and how it comes back.
+    if (lockNotice_->isVisible() != (ready_ && isHeld)) showLockNotice(ready_ && isHeld);
+    // A login or a restore brings the account in after the screen was built.
+    if (getUserID() != shownAccount_) showAccount();
+}
+
+void LoginScene::showLockNotice(bool shown) {
+    setText(lockNotice_, "LockNoticeText", BackCodeMessage.get());
+    lockNotice_->setVisible(shown);
+}
+
+void LoginScene::showAccount() {
+    shownAccount_ = getUserID();
+    setText(layout_, "Text_1_0_1", shownAccount_ > 0 ? format("ID:%d", shownAccount_) : "");
 }
 
 void LoginScene::showAccountAndVersions() {
-    const int id = getUserID();
-    widget<Button>(layout_, NewGameButton)->setEnabled(id != NoAccount);
-    setText(layout_, "Text_1_0_1", id > 0 ? format("ID:%d", id) : "");
+    // A first start has nothing to begin anew, even once its account is made.
+    widget<Button>(layout_, NewGameButton)->setEnabled(getUserID() != NoAccount);
+    showAccount();
     setText(layout_, "Text_1_0_0", format("版本:%s", getVesionStr().c_str()));
     setText(layout_, "Text_1_0_0_1", format("资源版本:%s", ResourceVersion.get().c_str()));
 }
@@ -195,7 +211,11 @@ void LoginScene::checkId(std::function<void()> next) {
                                       .add("productId", product);
     const auto checked = [this, next = std::move(next)](const ServerReply& reply) {
         if (reply.data["isLocalLock"].asInt() == 1) {
-            showDialog(reply.envelope["statusMessage"].asString());
+            const std::string message = reply.envelope["statusMessage"].asString();
+            showDialog(message);
+            // It says how long is left, which the message of the upload no longer does.
+            BackCodeMessage.set(message);
+            showLockNotice(true);
             return;
         }
         setShown(layout_, NewGameButton, true);

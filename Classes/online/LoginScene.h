@@ -12,6 +12,9 @@ private:
     bool init() override;
     void update(float seconds) override;
     void showAccountAndVersions();
+    void showAccount();
+    /// In the start's place, while a save code holds the game here.
+    void showLockNotice(bool shown);
     void showWhatsNew();
     /// Says what the start had to set aside of a damaged save, and where it lies.
     void showSaveRepair();
@@ -28,5 +31,8 @@ private:
 
     Node* layout_ = nullptr;
     Widget* startButton_ = nullptr;
+    Node* lockNotice_ = nullptr;
+    /// The account that the screen names.
+    int shownAccount_ = 0;
     bool ready_ = false;
 };

@@ -14,7 +14,6 @@
 
 namespace {
 
-const StoredKey<std::string> BackCodeMessage{"backCodeMsg"};
 const StoredKey<std::string> CodeBeingRestored{"downloadNewLinkcode"};
 
 engine::SettingsStore& store() {

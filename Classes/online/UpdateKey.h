@@ -9,6 +9,8 @@
 
 /// The code of this device's last manual upload. While it is pending, the game cannot be started here.
 inline const StoredKey<std::string> BackCode{"backCode"};
+/// What the server said of that code: the code itself, and how the lock ends.
+inline const StoredKey<std::string> BackCodeMessage{"backCodeMsg"};
 
 /// Whether a text has the form of a save code: four or more ASCII letters and digits.
 bool isOk(std::string_view code);

@@ -1,14 +1,17 @@
 // The five guides of a new player's first half hour.
 #include <array>
 
+#include "data/DevelopmentTable.h"
 #include "data/RoleTool.h"
 #include "data/Stage.h"
 #include "forge/TieJiangPuScene.h"
 #include "framework/Clicks.h"
+#include "framework/Counters.h"
 #include "heroes/ChosenHero.h"
 #include "heroes/HeloEquip.h"
 #include "heroes/HeloYangCheng.h"
 #include "heroes/JiuGuanScene.h"
+#include "heroes/Summon.h"
 #include "items/Inventory.h"
 #include "modes/FBChoose.h"
 #include "modes/GQDesc.h"
@@ -52,6 +55,8 @@ void XSYD::Part_ZHWJ(const std::string& sceneName, Node& screen) {
         const auto summon = [this, &tavern = dynamic_cast<JiuGuanScene&>(screen)] {
             setVisible(false);
             deleteDaojuByName(item::MiddleSummonToken, 1);
+            // A summon in the tavern, as the day's task counts them.
+            addCountByKey(SummonsMade, 1);
             tavern.addCard("蔡文姬", tutorial::GivenHeroLabel, [this] { setVisible(true); });
             tutorial::RecruitGuideDue.set(false);
         };
@@ -150,10 +155,13 @@ void XSYD::teachDevelopment(Node& screen) {
     const auto openTab = [&trainer](Vec2 point, const char* tab) {
         return click(point).then([&trainer, tab] { trainer.initType(tab); });
     };
-    const auto practise = [this, &trainer](void (HeloYangCheng::*action)(), const char* gift, const auto& lessonDue) {
-        return click({830, 105}).numbered(24).then([this, &trainer, action, gift, lessonDue] {
+    const auto practise = [this, &trainer](void (HeloYangCheng::*action)(), const char* tab, const char* gift,
+                                           const auto& lessonDue) {
+        return click({830, 105}).numbered(24).then([this, &trainer, action, tab, gift, lessonDue] {
             (trainer.*action)();
             reward(gift);
+            // The gift pays for part of the next step, which the tab shows.
+            trainer.initType(tab);
             showMessage("完成升星引导", 1);
             lessonDue.set(false);
         });
@@ -161,12 +169,14 @@ void XSYD::teachDevelopment(Node& screen) {
 
     addItem(right(DiaoChan, "当材料足够后，可以对武将进行【升星】和【进阶】来提高武将实力"));
     if (tutorial::StarUpLessonDue.get()) {
-        addItem(openTab({1000, 355}, "升星"));
-        addItem(practise(&HeloYangCheng::doSX, "进阶石*1,精炼石*50,黄盖碎片*50", tutorial::StarUpLessonDue));
+        addItem(openTab({1000, 355}, StarUpStep));
+        addItem(
+            practise(&HeloYangCheng::doSX, StarUpStep, "进阶石*1,精炼石*50,黄盖碎片*50", tutorial::StarUpLessonDue));
     }
     if (tutorial::AdvancementLessonDue.get()) {
-        addItem(openTab({1000, 275}, "进阶"));
-        addItem(practise(&HeloYangCheng::doJJ, "黄盖碎片*20,星月石*30,进阶石*1", tutorial::AdvancementLessonDue));
+        addItem(openTab({1000, 275}, AdvancementStep));
+        addItem(practise(&HeloYangCheng::doJJ, AdvancementStep, "黄盖碎片*20,星月石*30,进阶石*1",
+                         tutorial::AdvancementLessonDue));
     }
     addItems({
         right(DiaoChan, "武将升星和升阶都会极大提升武将属性，并且还会获得自由属性点").numbered(2),

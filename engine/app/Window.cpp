@@ -331,7 +331,11 @@ void Window::handle(const SDL_Event& event, Application& application) {
             if (field) field->setComposition(event.edit.text);
             break;
         case SDL_KEYDOWN:
-            if (field) typeKey(event.key.keysym, *field);
+            if (field) {
+                typeKey(event.key.keysym, *field);
+            } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                input.back();
+            }
             break;
         default: break;
     }

@@ -145,6 +145,7 @@ void widget(Compiler& c) {
     c.set("swallow", &Widget::setSwallowTouches, xml::toBool);
     c.set("enabled", &Widget::setEnabled, xml::toBool);
     c.set("bright", &Widget::setBright, xml::toBool);
+    c.set("back", &Widget::setBackButton, xml::toBool);
 }
 
 template <typename T>

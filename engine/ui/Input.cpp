@@ -5,6 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 
@@ -23,6 +24,11 @@ bool isSeenAt(const Widget& widget, Vec2 point) {
     return widget.hitTest(point);
 }
 
+/// A view that is dragged hears a touch that begins on its children, even one that they swallow.
+bool isDraggedView(Widget& widget) {
+    return dynamic_cast<ScrollView*>(&widget) || dynamic_cast<PageView*>(&widget);
+}
+
 /// Adds the widgets under the point from the front to the back. Returns true once one has swallowed the touch.
 bool collect(Node& node, Vec2 point, std::vector<Widget*>& found) {
     auto* widget = dynamic_cast<Widget*>(&node);
@@ -34,7 +40,7 @@ bool collect(Node& node, Vec2 point, std::vector<Widget*>& found) {
     auto child = children.rbegin();
     for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) {
         if (!collect(**child, point, found)) continue;
-        if (hit && dynamic_cast<ScrollView*>(widget)) found.push_back(widget);
+        if (hit && isDraggedView(*widget)) found.push_back(widget);
         return true;
     }
     if (hit) found.push_back(widget);
@@ -42,7 +48,42 @@ bool collect(Node& node, Vec2 point, std::vector<Widget*>& found) {
     return std::any_of(child, children.rend(), [&](Node* behind) { return collect(*behind, point, found); });
 }
 
+/// The back buttons that are shown and enabled, in the order in which they are drawn.
+void gatherBackButtons(Node& node, std::vector<Widget*>& found) {
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (!node.isVisible() || (widget && !widget->isEnabled())) return;
+    const std::vector<Node*>& children = node.getDrawOrder();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) gatherBackButtons(**child, found);
+    if (widget && widget->isBackButton() && widget->isTouchEnabled()) found.push_back(widget);
+    for (; child != children.end(); ++child) gatherBackButtons(**child, found);
+}
+
 }  // namespace
+
+bool Input::back() {
+    Widget* button = held_ ? nullptr : backButton();
+    if (!button) return false;
+    // As a tap, so that it reaches what a finger there would, and no more.
+    const Vec2 middle = button->getWorldBounds().center();
+    touchBegan(middle);
+    touchEnded(middle);
+    return true;
+}
+
+Widget* Input::backButton() const {
+    Scene* scene = Director::get().getRunningScene();
+    if (!scene) return nullptr;
+    std::vector<Widget*> buttons;
+    gatherBackButtons(*scene, buttons);
+    // One that a tap at its middle would not reach is left alone: it is covered, or a row or a head that takes the tap
+    // lies on a ground that closes its popup.
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+        const std::vector<Widget*> reached = widgetsAt((*button)->getWorldBounds().center());
+        if (std::find(reached.begin(), reached.end(), *button) != reached.end()) return *button;
+    }
+    return nullptr;
+}
 
 std::vector<Widget*> Input::widgetsAt(Vec2 point) const {
     std::vector<Widget*> found;

@@ -21,6 +21,13 @@ public:
     /// Scrolls the view under the point; a positive distance goes towards its start.
     void wheel(Vec2 point, float distance);
 
+    /// The back key (Escape on a desktop): taps the frontmost widget that steps back (`Widget::isBackButton`) among
+    /// those that a tap at their middle would reach, so that it closes the top popup or leaves the screen as a
+    /// phone's back key would. False when there is none, or while a finger is down.
+    bool back();
+    /// The widget that `back` would tap now, or null.
+    Widget* backButton() const;
+
     /// Who would hear a touch at the point, topmost first.
     std::vector<Widget*> widgetsAt(Vec2 point) const;
 

@@ -37,6 +37,10 @@ public:
     bool isBright() const { return bright_; }
     void setBright(bool bright) { bright_ = bright; }
 
+    /// Whether a tap on it steps back: it closes its popup or leaves its screen. The back key taps such a widget.
+    bool isBackButton() const { return back_; }
+    void setBackButton(bool back) { back_ = back; }
+
     /// There is one listener of each kind; setting it replaces the one before, even in the middle of a press.
     void setTouchListener(TouchListener listener) { touchListener_ = std::move(listener); }
     void setClickListener(ClickListener listener) { clickListener_ = std::move(listener); }
@@ -62,6 +66,7 @@ private:
     bool enabled_ = true;
     bool bright_ = true;
     bool pressed_ = false;
+    bool back_ = false;
 };
 
 }  // namespace engine

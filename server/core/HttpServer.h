@@ -16,9 +16,8 @@ struct HttpRequest {
     /// The path and the query, as sent.
     std::string target;
     std::string contentType;
-    /// Empty when the body was larger than the limit.
     std::string body;
-    /// The body or the target was over its limit.
+    /// The target was over its limit. A body over its own never comes this far.
     bool isTooLarge = false;
 };
 
@@ -40,21 +39,24 @@ struct HttpLimits {
     /// A client that takes nothing of a reply for so long is left.
     std::chrono::milliseconds stalledReply{10'000};
     /// Connections of one address at once. A new one beyond them takes the place of the address's connection that has
-    /// waited longest for a request, or is closed when all of them are busy.
+    /// waited longest for a request, or is closed when all of them are busy. Likewise, when the open files run short,
+    /// a new one takes the place of the connection of any address that has waited longest.
     int connectionsPerAddress = 16;
-    /// A larger body is read to its end, within reason, and handed on empty, since a client that is still sending
-    /// misses the reply.
+    /// A larger body is refused with 413 and its connection closed: at its head when the client waits to be asked for
+    /// it, or is past all reason; else once it has been read, so that a client that is still sending hears the
+    /// refusal. It is counted in the budget at the limit meanwhile, and none of it is kept.
     std::size_t body = 4 << 20;
     std::size_t target = 8 << 10;
     /// What the bodies being read and the replies being sent may hold together; 0 for `memoryBudgetOfThisMachine()`.
-    /// A large body waits until it fits, and is refused with 503 if its request's time runs out first.
+    /// A large body waits until it fits, and a request waits for room for its reply before it is carried out; either
+    /// is refused with 503 if its request's time runs out first.
     std::size_t memory = 0;
 };
 
 /// Serves from its construction to its destruction. The network threads move the bytes; the handler runs on a thread
 /// of its own, one request at a time, with a whole request. Each address takes its turn, and a connection gets a turn
 /// for one request at a time; one that sends request after request without waiting for the replies waits behind
-/// those that do not.
+/// those that do not, with a sixteenth of the handler's time while they are served.
 class HttpServer {
 public:
     /// Takes the request as its own, so that a body is held once.
@@ -68,7 +70,7 @@ public:
     HttpServer& operator=(const HttpServer&) = delete;
 
     int port() const;
-    /// What requests hold in memory now, within the budget or a little over it.
+    /// What requests hold in memory now: within the budget, or over it by a small body or one reply.
     std::size_t memoryHeld() const;
     /// The connections that wait for a request, their clocks running.
     std::size_t idleConnections() const;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,8 +22,11 @@ namespace server {
 /// system.
 constexpr std::size_t TrimAfterPeak = 32 << 20;
 constexpr std::size_t TrimBelow = 4 << 20;
+/// Replies that hold less together never wait for room: those of the game's requests are a few kilobytes, and would
+/// otherwise wait for one another while large bodies fill the budget.
+constexpr std::size_t RepliesThatNeverWait = 64 << 10;
 
-/// What requests hold, and those that wait for room, first come first served.
+/// What requests hold, and those that wait for room: bodies first come first served, replies one at a time.
 class MemoryBudget {
 public:
     using Wake = std::function<void()>;
@@ -33,10 +38,41 @@ public:
         return held_;
     }
 
-    /// At once, over the budget if need be.
+    /// At once, over the budget if need be: for a small body, which would cost more to keep waiting than it holds.
     void hold(std::size_t bytes) {
         const std::lock_guard lock(mutex_);
         take(bytes);
+    }
+
+    /// Blocks until the budget has room for a reply, and gives true; or false once `isLate()` says so, or the server
+    /// stops. A reply goes ahead while the others hold little, since the bodies held are given back only by those who
+    /// make the replies. So the replies go over the budget by `RepliesThatNeverWait` and one reply at most for each
+    /// thread that makes them.
+    template <typename IsLate>
+    bool awaitRoomForReply(const IsLate& isLate) {
+        // Often enough for a clock that a test moves by hand; a reply sent also wakes it at once.
+        constexpr auto Glance = std::chrono::milliseconds(5);
+        std::unique_lock lock(mutex_);
+        while (!isStopping_ && held_ >= total_ && replies_ >= RepliesThatNeverWait) {
+            if (isLate()) return false;
+            roomMade_.wait_for(lock, Glance);
+        }
+        return !isStopping_;
+    }
+
+    /// Counts a reply, once `awaitRoomForReply` has let it be made.
+    void holdReply(std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        take(bytes);
+        replies_ += bytes;
+    }
+
+    void releaseReply(std::size_t bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            replies_ -= std::min(bytes, replies_);
+        }
+        release(bytes);
     }
 
     /// Holds the bytes now if they fit, or else gives a ticket, and `wake` runs on the thread that makes room once they
@@ -51,14 +87,20 @@ public:
         return lastTicket_;
     }
 
-    /// When the bytes were already held for the ticket, its wake is on its way.
+    /// When the bytes were already held for the ticket, its wake is on its way. Those behind it that now fit are let
+    /// in.
     void cancel(std::uint64_t ticket) {
         std::optional<Waiter> cancelled;
-        const std::lock_guard lock(mutex_);
-        const auto found = waiting_.find(ticket);
-        if (found == waiting_.end()) return;
-        cancelled = std::move(found->second);
-        waiting_.erase(found);
+        std::vector<Wake> woken;
+        {
+            const std::lock_guard lock(mutex_);
+            const auto found = waiting_.find(ticket);
+            if (found == waiting_.end()) return;
+            cancelled = std::move(found->second);
+            waiting_.erase(found);
+            letIn(woken);
+        }
+        for (Wake& wake : woken) wake();
     }
 
     void release(std::size_t bytes) {
@@ -68,18 +110,13 @@ public:
         {
             const std::lock_guard lock(mutex_);
             held_ -= std::min(bytes, held_);
-            while (!waiting_.empty()) {
-                Waiter& first = waiting_.begin()->second;
-                if (held_ != 0 && held_ + first.bytes > total_) break;
-                take(first.bytes);
-                woken.push_back(std::move(first.wake));
-                waiting_.erase(waiting_.begin());
-            }
+            letIn(woken);
             if (peak_ >= TrimAfterPeak && held_ < TrimBelow) {
                 peak_ = held_;
                 isTrimmed = true;
             }
         }
+        roomMade_.notify_all();
         for (Wake& wake : woken) wake();
 #ifdef __GLIBC__
         // Freed blocks stay with the process otherwise, and a crowd that has gone would leave its size behind.
@@ -87,11 +124,15 @@ public:
 #endif
     }
 
-    /// Drops the waiters, and whatever they hold, with the server.
+    /// Drops the waiters, and whatever they hold, with the server; a reply that waits goes unmade.
     void clear() {
         std::map<std::uint64_t, Waiter> dropped;
-        const std::lock_guard lock(mutex_);
-        dropped.swap(waiting_);
+        {
+            const std::lock_guard lock(mutex_);
+            dropped.swap(waiting_);
+            isStopping_ = true;
+        }
+        roomMade_.notify_all();
     }
 
 private:
@@ -105,10 +146,25 @@ private:
         peak_ = std::max(peak_, held_);
     }
 
+    /// Under the lock: the waiters that now fit, in their order.
+    void letIn(std::vector<Wake>& woken) {
+        while (!waiting_.empty()) {
+            Waiter& first = waiting_.begin()->second;
+            if (held_ != 0 && held_ + first.bytes > total_) break;
+            take(first.bytes);
+            woken.push_back(std::move(first.wake));
+            waiting_.erase(waiting_.begin());
+        }
+    }
+
     const std::size_t total_;
     mutable std::mutex mutex_;
+    std::condition_variable roomMade_;
     std::size_t held_ = 0;
+    /// Of what is held, the replies'.
+    std::size_t replies_ = 0;
     std::size_t peak_ = 0;
+    bool isStopping_ = false;
     std::map<std::uint64_t, Waiter> waiting_;
     std::uint64_t lastTicket_ = 0;
 };

@@ -83,23 +83,20 @@ std::vector<Rival> chooseRivals(Database& database, BossRound round) {
     return rivals;
 }
 
-/// The rivals are chosen once for a round, when it is first asked about, and kept while the server runs: a total of
-/// damage dealt never goes down, and a player who levels up or records a fight meanwhile changes nothing until the
-/// next round. They are only a summary of what the tables hold, so they are kept beside the connection and not stored.
+/// The rivals are chosen once for a round, when it is first asked about, and kept with it: a total of damage dealt
+/// never goes down, and a player who levels up, joins or records a fight meanwhile changes nothing until the next
+/// round, though the server be started again. The rounds before it have no more use for theirs.
 std::vector<Rival> rivalsOf(Database& database, BossRound round) {
-    database.runScript(
-        "CREATE TEMP TABLE IF NOT EXISTS boss_rivals (round INTEGER NOT NULL, place INTEGER NOT NULL,"
-        " level INTEGER NOT NULL, blow INTEGER NOT NULL, PRIMARY KEY (round, place))");
     std::vector<Rival> rivals;
-    Rows row = database.query("SELECT level, blow FROM temp.boss_rivals WHERE round = ? ORDER BY place", round.number);
+    Rows row = database.query("SELECT level, blow FROM boss_rivals WHERE round = ? ORDER BY place", round.number);
     while (row.next()) rivals.push_back({row.integer(0), row.number(1)});
     if (rivals.size() == RivalCount) return rivals;
 
     rivals = chooseRivals(database, round);
-    database.run("DELETE FROM temp.boss_rivals");
+    database.run("DELETE FROM boss_rivals WHERE round <= ?", round.number);
     for (int place = 0; place < RivalCount; ++place) {
-        database.run("INSERT INTO temp.boss_rivals (round, place, level, blow) VALUES (?, ?, ?, ?)", round.number,
-                     place, rivals[place].level, rivals[place].blow);
+        database.run("INSERT INTO boss_rivals (round, place, level, blow) VALUES (?, ?, ?, ?)", round.number, place,
+                     rivals[place].level, rivals[place].blow);
     }
     return rivals;
 }

@@ -34,7 +34,8 @@ int fightsPerRound(int level);
 /// The strikes of the round that `now` lies in, oldest first: the people's fights, and those of the computer's teams.
 /// Every asker sees the same: the teams are of the levels of the server's best players, and each deals less in a round
 /// than a player of its level who fights at every cooldown. What a team deals is settled when the round is first asked
-/// about, from the fights before it, so the teams' totals only grow while it runs.
+/// about, from the fights before it, and stored with the round, so the teams' totals only grow while it runs, across a
+/// restart too.
 /// Of the people, only those who are listed (Rankings.h) count, and the viewer.
 std::vector<Strike> strikesSoFar(Database& database, std::int64_t now, int viewer);
 

@@ -5,6 +5,7 @@
 
 #include "server/core/Call.h"
 #include "server/topics/Accounts.h"
+#include "server/topics/ComputerStandings.h"
 
 namespace server {
 namespace {
@@ -96,7 +97,10 @@ void showRanking(Call& call, Board board) {
     const int id = call.values.integer("userId");
     const auto asker = findPlayer(call.database, id);
     const int score = scoreOf(call.database, id, board);
-    const std::int64_t rank = asker ? countAbove(call.database, board, score) + 1 : 0;
+    const std::vector<Standing> computer = computerStandings(call.database, board);
+    const auto computerAbove =
+        std::count_if(computer.begin(), computer.end(), [score](const Standing& team) { return team.value > score; });
+    const std::int64_t rank = asker ? countAbove(call.database, board, score) + computerAbove + 1 : 0;
     const auto writeAsker = [&] { writeEntry(call.data, asker.value_or(Player{id}), board, score); };
 
     call.data.add("mySortNum", rank).addObject("userJson", writeAsker).addArray("userTopListJson", [&] {
@@ -104,13 +108,24 @@ void showRanking(Call& call, Board board) {
             "SELECT id, name, icon, wins, losses, value FROM scores JOIN players ON id = player"
             " WHERE board = ? AND player != ? AND is_listed ORDER BY value DESC, player",
             static_cast<int>(board), id);
+        // People and the computer's teams, merged by score; a person comes first among equals.
+        bool hasPerson = other.next();
+        auto team = computer.begin();
         for (int place = 1; place <= ListLength; ++place) {
             if (place == rank) {
                 call.data.addElement(writeAsker);
                 continue;
             }
-            if (!other.next()) break;
-            call.data.addElement([&] { writeEntry(call.data, playerFrom(other), board, other.integer(5)); });
+            const bool isPersonNext = hasPerson && (team == computer.end() || other.integer(5) >= team->value);
+            if (isPersonNext) {
+                call.data.addElement([&] { writeEntry(call.data, playerFrom(other), board, other.integer(5)); });
+                hasPerson = other.next();
+            } else if (team != computer.end()) {
+                call.data.addElement([&] { writeEntry(call.data, team->player, board, team->value); });
+                ++team;
+            } else {
+                break;
+            }
         }
     });
 }

@@ -54,8 +54,9 @@ void issueSaveCode(Call& call) {
     const std::string code = secureText(CodeLength, CodeAlphabet);
     store(call, hashOf(code), call.now + LockSeconds);
     call.data.add("backCode", code);
-    call.message =
-        "存档码：" + code + "\n请抄写保存。本机锁定" + std::to_string(LockSeconds / 60) + "分钟，读档后即解锁。";
+    // The game here cannot start again until it asks anew, at its next start.
+    call.message = "存档码：" + code + "\n请抄写保存。本机暂停游戏：读档后或" + std::to_string(LockSeconds / 60) +
+                   "分钟后，重新进入即可继续。";
 }
 
 /// A code that this server does not know locks nothing.

@@ -117,6 +117,17 @@ TEST_F(CampaignBattleTest, ASkillTappedBetweenWavesIsRefusedAndStaysOnOffer) {
     EXPECT_TRUE(caster->getInfoHead()->getSkillButton()->isVisible());
 }
 
+TEST_F(CampaignBattleTest, AStoryLineClosesTheSoundSwitchesThatItWouldLeaveOutOfReach) {
+    fight({Champion}, wave(Rabble) + "," + wave(Rabble, "张角:再来"));
+    waitUntil([] { return battle().getIsOver(); }, 60);
+    tap("extNode/Button_1");
+    EXPECT_TRUE(isShown("Button_8_0"));
+    waitForText("张角|再来");
+    EXPECT_FALSE(isShown("Button_8_0"));
+    tapText("张角|再来");
+    waitForResult();
+}
+
 TEST_F(CampaignBattleTest, EveryWaveCanBePausedAndGivenUp) {
     fight({Champion}, wave(Rabble) + "," + wave(Rabble, "张角:再来") + "," + wave(Rabble));
     for (const char* control : {"extNode/Button_1_1", "extNode/Button_1_2"}) {

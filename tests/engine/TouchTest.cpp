@@ -89,6 +89,35 @@ TEST_F(TouchTest, AReleaseWhereTheWidgetDoesNotShowCancels) {
     EXPECT_THAT(takeEvents(), ElementsAre("began", "cancelled"));
 }
 
+TEST_F(TouchTest, TheBackKeyTapsTheFrontmostBackButtonThatATapWouldReach) {
+    show(R"(<node>
+              <button name="leave" size="40,40" at="100,100" back="true"/>
+              <button name="other" size="40,40" at="20,20"/>
+              <node name="popup" z="2">
+                <panel name="ground" size="200,300" touch="true"/>
+                <button name="close" size="40,40" at="60,60" back="true"/>
+                <button name="hidden" size="40,40" at="60,60" back="true" visible="false"/>
+                <button name="off" size="40,40" at="60,60" back="true" enabled="false"/>
+              </node>
+              <button name="under" size="40,40" at="150,150" back="true" z="1"/>
+            </node>)");
+    for (const char* name : {"leave", "close", "under", "other"}) find<Widget>(name)->setClickListener(note(name));
+    // The popup's ground covers the screen's way back, but not a button above it that a tap would still reach.
+    EXPECT_TRUE(input().back());
+    find("popup")->setVisible(false);
+    EXPECT_TRUE(input().back());
+    find("under")->setVisible(false);
+    EXPECT_TRUE(input().back());
+    EXPECT_THAT(takeEvents(), ElementsAre("close", "under", "leave"));
+
+    find("leave")->setVisible(false);
+    EXPECT_FALSE(input().back());
+    input().touchBegan({5, 5});
+    find("leave")->setVisible(true);
+    EXPECT_FALSE(input().back()) << "not while a finger is down";
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
 TEST_F(TouchTest, ListenersMayRebuildTheScreenInMidTouch) {
     show(R"(<node><button name="under" size="40,40"/><button name="over" size="40,40" swallow="false"/></node>)");
     Widget* over = find<Widget>("over");
@@ -133,7 +162,7 @@ TEST_F(TouchTest, AListScrollsUnderItsRowsWhichStillClick) {
     EXPECT_EQ(find("row2")->getWorldBounds().top(), 70);
 }
 
-TEST_F(TouchTest, OnlyTheCurrentPageCanBeTouched) {
+TEST_F(TouchTest, OnlyTheCurrentPageCanBeTouchedAndADragOnItTurnsIt) {
     auto* pages = static_cast<PageView*>(show(R"(<pages size="50,50">
                                                    <each values="a b"><panel name="{value}" size="50,50" touch="true"/></each>
                                                  </pages>)"));
@@ -141,7 +170,17 @@ TEST_F(TouchTest, OnlyTheCurrentPageCanBeTouched) {
     pages->scrollToPage(7);
     step(30);
     EXPECT_EQ(pages->getCurrentPageIndex(), 1);
-    EXPECT_THAT(input().widgetsAt({10, 10}), ElementsAre(find("b")));
+    // The page swallows the touch, and the view hears it all the same.
+    EXPECT_THAT(input().widgetsAt({10, 10}), ElementsAre(find("b"), pages));
+    input().touchBegan({40, 10});
+    input().touchMoved({20, 10});
+    input().touchMoved({5, 10});
+    input().touchEnded({45, 10});
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1) << "the drag came back";
+    input().touchBegan({10, 10});
+    input().touchMoved({30, 10});
+    input().touchEnded({40, 10});
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0);
 }
 
 TEST_F(TouchTest, ACheckBoxTogglesBeforeItsListenerRuns) {

@@ -148,6 +148,20 @@ TEST_F(WindowTest, KeysAndTheInputMethodTypeIntoTheFieldAndClosingDetachesIt) {
                                    FieldEvent::Detach));
 }
 
+TEST_F(WindowTest, EscapeFirstLeavesTheFieldAndThenStepsBack) {
+    show(R"(<node>
+              <field name="field" size="60,20" anchor="0,0"/>
+              <button name="back" size="40,40" at="300,100" back="true"/>
+            </node>)");
+    find<TextField>("field")->setEventListener([this](FieldEvent event) {
+        if (event == FieldEvent::Detach) events.emplace_back("detach");
+    });
+    find<Widget>("back")->setClickListener(note("back"));
+    play({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 190), mouseButton(SDL_MOUSEBUTTONUP, 10, 190), key(SDLK_ESCAPE),
+          key(SDLK_ESCAPE), key(SDLK_AC_BACK)});
+    EXPECT_THAT(events, ElementsAre("detach", "back", "back"));
+}
+
 TEST_F(WindowTest, InTheBackgroundNoFrameRunsButTheWindowStillCloses) {
     int frames = 0;
     scene().schedule("count", 0, [&] { ++frames; });

@@ -180,6 +180,23 @@ TEST_F(ScreenTest, ADialogIsModalAndAnswersOnce) {
     EXPECT_FALSE(shows("只有一句话"));
 }
 
+TEST_F(ScreenTest, TheBackKeyAnswersADialogAsItsCancelAndThenLeavesTheScreen) {
+    enterGame();
+    open(scene::Backpack);
+    for (const bool canCancel : {true, false}) {
+        ToastLayer* dialog = showDialog("确定吗")->setSure("确定", note("sure"));
+        if (canCancel) dialog->setCancel("取消", note("cancel"));
+        settle();
+        pressBack();
+        EXPECT_EQ(screen::findOfType<ToastLayer>(), nullptr) << canCancel;
+    }
+    EXPECT_THAT(events, ElementsAre("cancel", "sure"));
+    pressBack();
+    EXPECT_EQ(NowScene.get(), scene::MainCity);
+    pressBack();
+    EXPECT_EQ(NowScene.get(), scene::MainCity) << "the city has no way back";
+}
+
 TEST_F(ScreenTest, ABurstOfMessagesStacksAndLeaves) {
     wait(3);
     showMessage("复位", 0);

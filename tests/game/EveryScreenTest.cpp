@@ -3,11 +3,13 @@
 #include <deque>
 #include <set>
 
+#include "battle/BaseZDScene.h"
 #include "data/Registries.h"
 #include "data/RoleTool.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Input.h"
 #include "framework/Children.h"
 #include "framework/Clicks.h"
 #include "framework/Popup.h"
@@ -62,6 +64,10 @@ const Stop Tour[] = {
 
 constexpr int DeepestPopup = 3;
 
+bool isBattle() {
+    return dynamic_cast<BaseZDScene*>(runningScene()) != nullptr;
+}
+
 std::string withoutDigits(std::string text) {
     std::erase_if(text, [](char letter) { return letter >= '0' && letter <= '9'; });
     return text;
@@ -108,6 +114,11 @@ protected:
 
             const std::string picture = format("all/%s-%s-%02zu", GetParam().name, saveName.c_str(), seen.size());
             screenshot(picture);
+            // The back key closes the top popup or leaves the screen, as the phone's would: on every view but the
+            // title's, the city's and a battle's, whose controls come and go with the fight.
+            const bool needsAWayBack = here != scene::Login && here != scene::MainCity && !isBattle();
+            EXPECT_TRUE(!needsAWayBack || Director::get().input().backButton())
+                << picture << ": the back key finds nothing";
 
             const int depth = visited.insert(here).second ? 0 : route.depth;
             for (const Widget* button : offeredButtons()) {

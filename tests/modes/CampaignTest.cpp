@@ -47,6 +47,7 @@ TEST_F(Campaign, AChapterOpensWithTheLevelAndTheOneBefore) {
     clear(0, {3, 3, 2});
     open(scene::Chapters);
     EXPECT_FALSE(isShown("FileNode_1_0"));
+    EXPECT_FALSE(isShown(Previous)) << "nothing lies before the first chapter";
     EXPECT_EQ(textOf("FileNode_1_1/Text_222"), format("3/%d", campaign::chapters()[0].stageCount));
 
     setCountByKey(stage::ChaptersCleared, 1);
@@ -74,11 +75,13 @@ TEST_F(Campaign, TheChaptersTabCentresTheLastChapterUntilTheArrowsMoveAway) {
     tapText("普通副本");
     EXPECT_EQ(textOf("FileNode_1_1/Text_18333"), last);
     EXPECT_FALSE(isShown("FileNode_1_2"));
+    EXPECT_FALSE(isShown(Next));
 
     open(scene::Chapters);
     EXPECT_EQ(textOf("FileNode_1_1/Text_18333"), last) << "the list reopens where it was left";
     tap(Previous);
     EXPECT_EQ(textOf("FileNode_1_2/Text_18333"), last);
+    EXPECT_TRUE(isShown(Next) && isShown(Previous));
 }
 
 TEST_F(Campaign, TheStageListPagesAroundTheNextStage) {

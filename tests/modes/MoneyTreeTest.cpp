@@ -84,6 +84,16 @@ TEST_F(MoneyTree, AFelledTreeCanBeSweptUpToTheDailyLimit) {
     EXPECT_FALSE(shows("扫荡") || shows("挑战"));
 }
 
+TEST_F(MoneyTree, NoArrowLeadsBeyondTheFirstOrTheLastLevel) {
+    const int last = static_cast<int>(moneytree::levels().size()) - 1;
+    for (const int level : {0, 1, last}) {
+        moneytree::ChosenLevel.set(level);
+        openDailyPage();
+        EXPECT_EQ(isShown("Button_18"), level > 0) << level;
+        EXPECT_EQ(isShown("Button_18_0"), level < last) << level;
+    }
+}
+
 TEST_F(MoneyTree, AChallengeFightsThePressedCardAndCountsFromToday) {
     moneytree::LevelsBeaten.set(2);
     MoneyTreeRunsToday.set(1);

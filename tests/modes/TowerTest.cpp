@@ -83,6 +83,24 @@ TEST_F(Tower, AClimbPaysEachFloorOnceHoweverOftenItRestarts) {
     EXPECT_EQ(stones(), 1 + 2 + 3);
 }
 
+TEST_F(Tower, TheListOfAClimbShowsFourFloorsWholeAndAPartOfTheNextAboveThem) {
+    openSampleTower({Pest, Pest, Pest, Pest, Pest, Giant});
+    challenge();
+    waitForText("通关5层", 120);
+    wait(2);
+    const Rect list = find("ListView_2")->getWorldBounds();
+    std::vector<std::string> whole;
+    std::vector<std::string> inPart;
+    for (Node* caption : screen::findAll("ListView_2/Caption")) {
+        const Rect row = caption->getParent()->getWorldBounds();
+        if (row.bottom() >= list.bottom() && row.top() <= list.top()) whole.push_back(screen::captionOf(*caption));
+        if (row.bottom() < list.top() && row.top() > list.top()) inPart.push_back(screen::captionOf(*caption));
+    }
+    EXPECT_THAT(whole, testing::ElementsAre("第2层", "第3层", "第4层", "第5层"));
+    EXPECT_THAT(inPart, testing::ElementsAre("第1层")) << "the list shows that it goes on";
+    screenshot("modes/tower-climb");
+}
+
 TEST_F(Tower, TheControlsGiveWayToTheCutInOfASkill) {
     openSampleTower({"黄巾军:90000,0,400,-150"});
     storeLineUps({"关羽:90000,1000,0,-150:青龙斩"}, {});

@@ -171,19 +171,24 @@ TEST_F(WorldBoss, ARoundFromTheSignpostToTheLastBox) {
     EXPECT_FALSE(shows("讨伐战果"));
     EXPECT_EQ(find("ListView_1_987")->getChildrenCount(), 2);
 
-    const auto pageAfterDrag = [this](float distance) {
-        drag({548, 250}, {distance, 0});
+    // Wherever it begins: on the figure, or on a board, which swallows the touch.
+    constexpr Vec2 Figure{548, 250};
+    constexpr Vec2 Board{150, 300};
+    const auto pageAfterDrag = [this](Vec2 from, float distance) {
+        drag(from, {distance, 0});
         settle();
         return find<PageView>("PageView_1")->getCurrentPageIndex();
     };
-    EXPECT_EQ(pageAfterDrag(60), 1);
-    EXPECT_EQ(pageAfterDrag(300), 0);
+    EXPECT_EQ(pageAfterDrag(Figure, 60), 1);
+    EXPECT_EQ(pageAfterDrag(Board, 300), 0);
     screenshot("modes/boss-final-ranking");
-    EXPECT_EQ(pageAfterDrag(-300), 1);
+    EXPECT_EQ(pageAfterDrag(Board, -300), 1);
+    EXPECT_EQ(pageAfterDrag(Figure, 300), 0);
+    EXPECT_EQ(pageAfterDrag(Figure, -300), 1);
 
     setClock(Round.ends());
     waitForText("魔将即将现身", 31);
-    EXPECT_EQ(pageAfterDrag(-300), 0);
+    EXPECT_EQ(pageAfterDrag(Figure, -300), 0);
 }
 
 TEST_F(WorldBoss, TwoPlayersHitTheSameBossAndSeeEachOther) {

@@ -190,7 +190,8 @@ TEST_F(Arena, TwoPlayersFightTakeRevengeAndMeetInTheRankings) {
     open(scene::MainCity);
     open(scene::Rankings);
     tapText("威望榜");
-    EXPECT_THAT(screen::allText(), HasSubstr("常山赵子龙 | 5 | 江东小霸王 | 2"));
+    // Among the computer's teams, four of which are ahead of them: the one's prestige, the other's rank and prestige.
+    EXPECT_THAT(screen::allText(), HasSubstr("常山赵子龙 | 5 | 6 | 江东小霸王 | 2"));
 }
 
 /// A team of the strength that docs/balance.md expects at its level.

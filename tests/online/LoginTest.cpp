@@ -47,6 +47,7 @@ TEST_F(Login, AFirstStartMakesAnAccountThatARestartComesBackTo) {
     EXPECT_TRUE(tutorial::ExplorationIsNew.get());
     EXPECT_EQ(CurrentDate.get(), 20270309) << "the wipe for the new account must not lose the server's day";
     const int id = getUserID();
+    EXPECT_TRUE(shows(format("ID:%d", id))) << "once the login has made it";
     addDaojuByName(item::Silver, 5);
 
     launchToLogin();

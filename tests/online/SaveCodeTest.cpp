@@ -42,12 +42,18 @@ TEST_F(SaveCode, MovesAGameToAnotherDeviceAndLocksTheFirstMeanwhile) {
     const std::string code = uploadForCode();
     screenshot("online/save-code");
     EXPECT_TRUE(shows(code));
+    tapText("确定");
     EXPECT_FALSE(isShown(Start));
+    // In the start's place the title keeps the code, and says how the game comes back.
+    EXPECT_TRUE(isShown("LockNotice"));
+    EXPECT_THAT(textOf("LockNoticeText"), testing::AllOf(testing::HasSubstr(code), testing::HasSubstr("10分钟后")));
+    screenshot("online/save-code-held");
 
     const std::size_t logins = server().requests("loginAction").size();
     launchToLogin();
     tapText("确定");
     EXPECT_FALSE(isShown(Start));
+    EXPECT_THAT(textOf("LockNoticeText"), testing::HasSubstr("10分钟后重新进入"));
     EXPECT_THAT(server().requests("loginAction"), SizeIs(logins));
     tapText("存档管理");
     EXPECT_FALSE(find<Button>("Image_1/Button_3_0")->isEnabled());
@@ -57,11 +63,16 @@ TEST_F(SaveCode, MovesAGameToAnotherDeviceAndLocksTheFirstMeanwhile) {
     screenshot("online/save-restore");
 
     launchToLogin("tablet");
+    const int tabletId = getUserID();
+    EXPECT_TRUE(shows(format("ID:%d", tabletId))) << "the new account is named at once";
     ResourceVersion.set("2.18.7");
     openRestorePage();
     restore(code);
     EXPECT_TRUE(shows("读档成功!"));
     tapText("确定");
+    EXPECT_TRUE(shows(format("ID:%d", id)));
+    EXPECT_FALSE(shows(format("ID:%d", tabletId)));
+    EXPECT_FALSE(isShown("LockNotice"));
     EXPECT_EQ(ResourceVersion.get(), "2.18.7");
     tap(Start);
     EXPECT_EQ(NowScene.get(), scene::MainCity);

@@ -3,16 +3,40 @@
 #include <random>
 #include <set>
 
+#include "server/topics/ComputerPlayers.h"
 #include "tests/server/ServerFixture.h"
 
 namespace server::test {
 namespace {
+
+bool isComputers(int id) {
+    return id >= FirstComputerId;
+}
 
 class AccountsTest : public ServerFixture {
 protected:
     Reply sendSummary(const std::string& id, int level, int power) const {
         return post("zv/saveUserInfoAction",
                     {{"userId", id}, {"userLevel", to_string(level)}, {"userBattleNum", to_string(power)}});
+    }
+
+    /// The people on a board, and the computer's teams apart.
+    struct Board {
+        std::vector<int> people;
+        std::vector<int> teams;
+        /// Of the computer's teams.
+        std::vector<int> teamValues;
+    };
+    /// `value` names the score, which is left out when empty.
+    Board boardOf(const Reply& board, const std::string& value = "") const {
+        Board found;
+        for (int i = 0; i < board.size("/userTopListJson"); ++i) {
+            const std::string entry = "/userTopListJson/" + to_string(i);
+            const int id = board.integer(entry + "/userId");
+            (isComputers(id) ? found.teams : found.people).push_back(id);
+            if (isComputers(id) && !value.empty()) found.teamValues.push_back(board.integer(entry + "/" + value));
+        }
+        return found;
     }
 };
 
@@ -72,9 +96,9 @@ TEST_F(AccountsTest, TheSummaryIsNeverRefused) {
     EXPECT_TRUE(post("zv/saveUserInfoAction").succeeded());
 
     const Reply levels = post("zv/getUserLevelTopListAction", {{"userId", "-1"}});
-    EXPECT_EQ(levels.size("/userTopListJson"), 1);
-    EXPECT_EQ(levels.integer("/userTopListJson/0/userLevel"), 5);
+    EXPECT_EQ(boardOf(levels, "userLevel").people, std::vector{std::stoi(id)});
     EXPECT_EQ(levels.integer("/mySortNum"), 0);
+    EXPECT_EQ(post("zv/getUserLevelTopListAction", {{"userId", id}}).integer("/userJson/userLevel"), 5);
 }
 
 TEST_F(AccountsTest, AnAccountStaysOutOfTheRankingsUntilItHasPlayed) {
@@ -85,26 +109,30 @@ TEST_F(AccountsTest, AnAccountStaysOutOfTheRankingsUntilItHasPlayed) {
     rename(named, "子龙");
     post("loginAction", {{"userId", "4242"}, {"playerLevel", "30"}});
     const auto listed = [&](const char* action) {
-        const Reply board = post(action, {{"userId", "-1"}});
         std::set<std::string> ids;
-        for (int i = 0; i < board.size("/userTopListJson"); ++i) {
-            ids.insert(to_string(board.integer("/userTopListJson/" + to_string(i) + "/userId")));
-        }
+        for (const int id : boardOf(post(action, {{"userId", "-1"}})).people) ids.insert(to_string(id));
         return ids;
+    };
+    const auto levelRank = [&](const std::string& id) {
+        const Reply board = post("zv/getUserLevelTopListAction", {{"userId", id}});
+        const std::vector<int> teams = boardOf(board, "userLevel").teamValues;
+        const int level = board.integer("/userJson/userLevel");
+        return board.integer("/mySortNum") -
+               std::count_if(teams.begin(), teams.end(), [&](int l) { return l > level; });
     };
     for (const char* action :
          {"zv/getUserBattleNumTopListAction", "zv/getUserLevelTopListAction", "getUserManaTopListAction"}) {
         EXPECT_EQ(listed(action), (std::set{summarised, named})) << action;
     }
-    EXPECT_EQ(post("zv/getUserLevelTopListAction", {{"userId", named}}).integer("/mySortNum"), 2);
+    EXPECT_EQ(levelRank(named), 2) << "among the people";
 
     // Accounts from before there was a mark are judged by what they hold: a name, a level, power, prestige or a team.
     server_.reset();
-    select("ALTER TABLE players DROP COLUMN is_listed");
+    select("ALTER TABLE players DROP COLUMN is_listed; DROP TABLE boss_rivals");
     select("PRAGMA user_version = 1");
     restart();
     EXPECT_EQ(listed("zv/getUserLevelTopListAction"), (std::set<std::string>{"4242", summarised, named}));
-    EXPECT_EQ(post("zv/getUserLevelTopListAction", {{"userId", named}}).integer("/mySortNum"), 3);
+    EXPECT_EQ(levelRank(named), 3);
     EXPECT_EQ(to_string(logIn(idle).integer("/userId")), idle);
 }
 
@@ -117,7 +145,10 @@ TEST_F(AccountsTest, RanksAgreeWithPlainCountingAsScoresMove) {
     for (int round = 0; round < 3; ++round) {
         for (auto& [id, power] : powerOf) sendSummary(id, 1, power = powers[random() % std::size(powers)]);
     }
-    std::vector<int> sorted;
+    // The computer's teams stand among them; each asker comes first among equals.
+    std::vector<int> sorted =
+        boardOf(post("zv/getUserBattleNumTopListAction", {{"userId", "-1"}}), "userBattleNum").teamValues;
+    ASSERT_EQ(sorted.size(), ComputerTeamCount);
     for (const auto& entry : powerOf) sorted.push_back(entry.second);
     std::sort(sorted.rbegin(), sorted.rend());
 
@@ -133,6 +164,35 @@ TEST_F(AccountsTest, RanksAgreeWithPlainCountingAsScoresMove) {
             EXPECT_EQ(to_string(board.integer(entry + "/userId")) == id, row + 1 == rank);
         }
     }
+}
+
+TEST_F(AccountsTest, TheComputersTeamsStandOnTheBoardsAroundTheBestPlayerAndCanBeFought) {
+    const std::string lone = newPlayer();
+    sendSummary(lone, 45, 60'000);
+    const Reply levels = post("zv/getUserLevelTopListAction", {{"userId", lone}});
+    const std::vector<int> teamLevels = boardOf(levels, "userLevel").teamValues;
+    ASSERT_EQ(teamLevels.size(), ComputerTeamCount);
+    EXPECT_GT(teamLevels.front(), 45);
+    EXPECT_LT(teamLevels.back(), 45);
+    EXPECT_EQ(levels.integer("/mySortNum"), 5);
+
+    for (const char* action : {"zv/getUserBattleNumTopListAction", "getUserManaTopListAction"}) {
+        const Reply board = post(action, {{"userId", lone}});
+        for (int i = 0; i < board.size("/userTopListJson"); ++i) {
+            const std::string entry = "/userTopListJson/" + to_string(i);
+            const int id = board.integer(entry + "/userId");
+            if (!isComputers(id)) continue;
+            // The arena knows each of them by the same id and name.
+            const Reply match = post("zv/getUserArenaVsInfoAction",
+                                     {{"userId", lone}, {"playerLevel", "45"}, {"vsUserId", to_string(id)}});
+            EXPECT_EQ(match.text("/vsPlayerName"), board.text(entry + "/name")) << action;
+            EXPECT_EQ(match.integer("/vsPlayerIconId"), board.integer(entry + "/iconId"));
+        }
+    }
+
+    // They follow the best player up.
+    sendSummary(lone, 55, 60'000);
+    EXPECT_EQ(boardOf(post("zv/getUserLevelTopListAction", {{"userId", lone}}), "userLevel").teamValues.front(), 60);
 }
 
 }  // namespace

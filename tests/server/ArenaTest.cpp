@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "server/topics/ComputerPlayers.h"
 #include "tests/server/ServerFixture.h"
 
 namespace server::test {
@@ -69,6 +70,13 @@ TEST_F(ArenaTest, TheComputerFieldsTheGamesOwnHeroesAtEveryLevel) {
         const Reply match = find(liu_, level);
         const std::string name = match.text("/vsPlayerName");
         EXPECT_THAT(name, HasSubstr("电脑"));
+        // A new player's own head is the first.
+        const int head = match.integer("/vsPlayerIconId");
+        EXPECT_NE(head, 0) << name;
+        bool looksLikeOneOfThem = false;
+        for (int i = 0; i < match.size(Units); ++i)
+            looksLikeOneOfThem |= match.integer(Units + ("/" + to_string(i)) + "/towerId") == heroOfHead(head);
+        EXPECT_TRUE(looksLikeOneOfThem || match.size(Units) < LineUpSlots) << name;
         EXPECT_EQ(match.integer("/vsPlayerLevel"), level);
         const int hp = match.integer(std::string(Units) + "/0/hp");
         EXPECT_GT(hp, std::exchange(lastHp[name], hp)) << level;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 #include "tests/server/ServerFixture.h"
@@ -138,9 +139,14 @@ TEST_F(BossTest, TheRivalsAreAlikeForAllAndWithinReachOfOneWhoFightsAtEveryCoold
 
 /// A rival deals what the fights of its level dealt before the round opened, or, before anyone of that level has
 /// fought, what a team of that level is expected to. Within a round its total only grows, whoever fights, levels up or
-/// joins meanwhile, and across a restart of the server; the next round follows the players, and a player far weaker
-/// than his level expects reaches the podium.
+/// joins meanwhile, and across a restart of the server, before the board changes and after; the next round follows the
+/// players, and a player far weaker than his level expects reaches the podium.
 TEST_F(BossTest, TheRivalsOnlyGainWithinARoundAndFollowThePlayersFromTheNext) {
+    // From a database of the version before the rivals were stored with their round.
+    server_.reset();
+    select("DROP TABLE boss_rivals; PRAGMA user_version = 2");
+    restart();
+
     const auto level = [this](const std::string& id, int value) {
         post("zv/saveUserInfoAction", {{"userId", id}, {"userLevel", to_string(value)}, {"userBattleNum", "10000"}});
     };
@@ -155,15 +161,33 @@ TEST_F(BossTest, TheRivalsOnlyGainWithinARoundAndFollowThePlayersFromTheNext) {
             rivals[name] = reply.integer(entry + "/bossKill");
         }
     };
+    // The standings at one moment, seen before and after the board changes or the server starts again, or both.
+    const auto expectSameAcross = [&](const std::function<void()>& change) {
+        const Reply before = home(id_);
+        change();
+        const Reply after = home(id_);
+        ASSERT_EQ(after.size("/bossTopListJson"), before.size("/bossTopListJson"));
+        for (int place = 0; place < before.size("/bossTopListJson"); ++place) {
+            const std::string entry = "/bossTopListJson/" + to_string(place);
+            EXPECT_EQ(after.text(entry + "/name"), before.text(entry + "/name")) << entry << " at " << now_ - Opens;
+            EXPECT_EQ(after.integer(entry + "/bossKill"), before.integer(entry + "/bossKill"))
+                << entry << " at " << now_ - Opens << " s";
+        }
+    };
     const std::string newcomer = newPlayer();
     for (now_ = Opens + 60; now_ < Closes; now_ += 120) {
         expectRivalsGained(home(id_));
         EXPECT_TRUE(finish(id_, start(id_, false), 120'000).succeeded());
         expectRivalsGained(home(id_));
-        // Started again, a server finds the same figures in the fights before the round.
-        if (now_ == Opens + 180) restart();
-        if (now_ == Opens + 300) level(id_, 46);
-        if (now_ == Opens + 540) level(newcomer, 3);
+        if (now_ == Opens + 180) expectSameAcross([&] { restart(); });
+        if (now_ == Opens + 300) expectSameAcross([&] { level(id_, 46); });
+        // A newcomer on the board takes the level of two rivals of a round settled from the board as it is then.
+        if (now_ == Opens + 540) {
+            expectSameAcross([&] {
+                level(newcomer, 3);
+                restart();
+            });
+        }
     }
     now_ = Closes - 1;
     const Reply first = home(id_);

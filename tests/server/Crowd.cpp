@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -40,8 +41,8 @@ std::string sourceOf(const std::string& first, int group) {
     return inet_ntop(AF_INET, &address, text.data(), text.size());
 }
 
-/// The players' usual requests, as the game sends them, many times over.
-std::string pipelineText() {
+/// The players' usual requests, as the game sends them, many times over; or the one action, for every player.
+std::string pipelineText(const std::string& action) {
     std::string text;
     for (int i = 0; i < 64; ++i) {
         const std::string player = "userId=" + std::to_string(1 + i * 37 % 100);
@@ -49,8 +50,8 @@ std::string pipelineText() {
                                       player};
         const char* actions[] = {"getCurrentTimeAction", "zv/saveUserInfoAction", "zv/getUserBattleNumTopListAction",
                                  "getUserMailListAction"};
-        const std::string& body = bodies[i % 4];
-        text += std::string("POST /zv/ajax/") + actions[i % 4] +
+        const std::string& body = action.empty() ? bodies[i % 4] : player;
+        text += "POST /zv/ajax/" + (action.empty() ? std::string(actions[i % 4]) : action) +
                 ".ajax HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                 "Content-Length: " +
                 std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -69,6 +70,60 @@ bool drain(int socket, std::string* received) {
     }
 }
 
+/// A player's connection, kept from one request to the next, which reads each reply as soon as it comes.
+class KeptConnection {
+public:
+    explicit KeptConnection(int port) : port_(port) {}
+    ~KeptConnection() { reset(); }
+    KeptConnection(const KeptConnection&) = delete;
+    KeptConnection& operator=(const KeptConnection&) = delete;
+
+    bool isServed(const std::string& action, const std::string& body, std::chrono::seconds patience) {
+        if (socket_ < 0) socket_ = connectFrom("127.0.0.1", port_);
+        if (socket_ < 0) return false;
+        const std::string request = "POST /zv/ajax/" + action +
+                                    ".ajax HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body;
+        std::string reply;
+        const bool isWhole =
+            send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()) &&
+            readReply(Clock::now() + patience, reply);
+        if (!isWhole || reply.find("\r\nConnection: close\r\n") != std::string::npos) reset();
+        return isWhole && reply.starts_with("HTTP/1.1 200") && reply.find(R"("status":1000)") != std::string::npos;
+    }
+
+private:
+    /// Until the head and as much of the body as it announces have come.
+    bool readReply(Clock::time_point end, std::string& reply) const {
+        constexpr std::string_view Length = "\r\nContent-Length: ";
+        std::size_t whole = std::string::npos;
+        std::array<char, 16 << 10> bytes{};
+        while (reply.size() < whole) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            pollfd watched{.fd = socket_, .events = POLLIN};
+            if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) return false;
+            const ssize_t size = recv(socket_, bytes.data(), bytes.size(), 0);
+            if (size <= 0) return false;
+            reply.append(bytes.data(), static_cast<std::size_t>(size));
+            const std::size_t headEnd = reply.find("\r\n\r\n");
+            if (whole != std::string::npos || headEnd == std::string::npos) continue;
+            const std::size_t length = reply.find(Length);
+            if (length > headEnd) return false;
+            whole = headEnd + 4 + std::stoul(reply.substr(length + Length.size()));
+        }
+        return true;
+    }
+
+    void reset() {
+        if (socket_ >= 0) close(socket_);
+        socket_ = -1;
+    }
+
+    int port_;
+    int socket_ = -1;
+};
+
 }  // namespace
 
 bool isServed(int port, const std::string& action, const std::string& body, std::chrono::seconds patience) {
@@ -80,7 +135,8 @@ bool isServed(int port, const std::string& action, const std::string& body, std:
     return result && result->status == 200 && result->body.find(R"("status":1000)") != std::string::npos;
 }
 
-PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int players, std::chrono::seconds patience) {
+PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int players, std::chrono::seconds patience,
+                 Connections connections) {
     std::mutex mutex;
     std::vector<double> times;
     PlayFigures figures;
@@ -89,6 +145,11 @@ PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int pla
     for (int i = 0; i < players; ++i) {
         threads.emplace_back([&, i] {
             std::mt19937 random(static_cast<std::uint32_t>(i));
+            std::optional<KeptConnection> kept;
+            if (connections == Connections::Kept) kept.emplace(port);
+            const auto served = [&](const std::string& action, const std::string& body) {
+                return kept ? kept->isServed(action, body, patience) : isServed(port, action, body, patience);
+            };
             std::vector<double> mine;
             int unanswered = 0;
             for (int turn = 0; Clock::now() - start < time; ++turn) {
@@ -96,15 +157,14 @@ PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int pla
                 const Clock::time_point sent = Clock::now();
                 bool isAnswered = false;
                 switch (turn % 4) {
-                    case 0: isAnswered = isServed(port, "getCurrentTimeAction", "", patience); break;
+                    case 0: isAnswered = served("getCurrentTimeAction", ""); break;
                     case 1:
-                        isAnswered = isServed(port, "zv/saveUserInfoAction",
-                                              player + "&userLevel=" + std::to_string(1 + random() % 60) +
-                                                  "&userBattleNum=" + std::to_string(random() % 100'000),
-                                              patience);
+                        isAnswered =
+                            served("zv/saveUserInfoAction", player + "&userLevel=" + std::to_string(1 + random() % 60) +
+                                                                "&userBattleNum=" + std::to_string(random() % 100'000));
                         break;
-                    case 2: isAnswered = isServed(port, "zv/getUserBattleNumTopListAction", player, patience); break;
-                    default: isAnswered = isServed(port, "getUserMailListAction", player, patience);
+                    case 2: isAnswered = served("zv/getUserBattleNumTopListAction", player); break;
+                    default: isAnswered = served("getUserMailListAction", player);
                 }
                 const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
                 if (isAnswered && seconds <= static_cast<double>(patience.count())) {
@@ -174,7 +234,7 @@ Crowd::Crowd(int port, CrowdSize size) : port_(port), size_(std::move(size)) {
         "POST /zv/ajax/userback/autoSaveAction.ajax HTTP/1.1\r\nHost: 127.0.0.1\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
         std::to_string(size_.uploaded) + "\r\n\r\n";
-    if (size_.pipelining > 0) pipeline_ = pipelineText();
+    if (size_.pipelining > 0) pipeline_ = pipelineText(size_.pipelinedAction);
     thread_ = std::thread([this] { run(); });
 }
 

@@ -18,8 +18,11 @@ struct CrowdSize {
     /// Send the head of a request with a body of `uploaded` bytes, and all of the body as fast as the server takes it
     /// but its last byte.
     int uploading = 0;
-    /// Send the players' usual requests one after another without waiting for the replies, which they read.
+    /// Send the players' usual requests one after another without waiting for the replies, which they read at once.
     int pipelining = 0;
+    /// What the pipelining connections send over and over in place of the players' mix, when given: such as
+    /// "zv/getUserBattleNumTopListAction", a ranking, which costs the server more than the others.
+    std::string pipelinedAction;
     std::chrono::milliseconds betweenBytes{2'000};
     std::size_t uploaded = 4'000'000;
     /// The connections of one loopback address. Each group gets its own, from `firstSource` on, so that all of them
@@ -86,11 +89,20 @@ struct PlayFigures {
     double rate() const { return seconds > 0 ? (requests - unanswered) / seconds : 0; }
 };
 
+/// How the players reach the server.
+enum class Connections {
+    /// A connection of its own for each request, as the game sends them.
+    EachRequest,
+    /// One connection for each player, kept from one request to the next, whose replies are read as soon as they come:
+    /// a client as quick as the crowd's, so that the figures say what the server does and not what the client costs.
+    Kept,
+};
+
 /// Players who do what the game does most, in turn: ask the time, send a summary, look at a ranking and at their
-/// mail, as accounts 1 to `accounts`, each request over a connection of its own. A request that takes longer than
-/// `patience` counts as unanswered.
+/// mail, as accounts 1 to `accounts`. A request that takes longer than `patience` counts as unanswered.
 PlayFigures play(int port, int accounts, std::chrono::milliseconds time, int players = 10,
-                 std::chrono::seconds patience = std::chrono::seconds(5));
+                 std::chrono::seconds patience = std::chrono::seconds(5),
+                 Connections connections = Connections::EachRequest);
 
 /// Posts the values as the game does, and gives whether the server said yes within the time.
 bool isServed(int port, const std::string& action, const std::string& body, std::chrono::seconds patience);

@@ -1,9 +1,12 @@
 // Clients that hold connections open and never finish: the server cuts them off, and serves everybody else meanwhile.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -35,11 +38,18 @@ void sendText(int socket, const std::string& text) {
     ASSERT_EQ(send(socket, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
 }
 
-/// What comes until the end of a reply whose body is "ok", or for two seconds.
-std::string replyOn(int socket) {
+/// What comes until the end of a reply whose body begins so, as soon as it comes, or for two seconds.
+std::string replyOn(int socket, const std::string& body = "ok") {
     std::string received;
-    for (int i = 0; i < 100 && received.find("\r\n\r\nok") == std::string::npos; ++i)
-        closesWithin(socket, 20ms, &received);
+    const Clock::time_point end = Clock::now() + 2s;
+    while (received.find("\r\n\r\n" + body) == std::string::npos && Clock::now() < end) {
+        pollfd watched{.fd = socket, .events = POLLIN};
+        if (poll(&watched, 1, 20) <= 0) continue;
+        std::array<char, 4096> bytes{};
+        const ssize_t size = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (size == 0) break;
+        if (size > 0) received.append(bytes.data(), static_cast<std::size_t>(size));
+    }
     return received;
 }
 
@@ -57,6 +67,26 @@ public:
         DeadlineClock::advance(time);
         std::this_thread::sleep_for(30ms);
     }
+};
+
+/// Holds the limit of open files low while it lives, so that a server made meanwhile takes itself to have few.
+class FewFiles {
+public:
+    /// Leaves a server 64 connections, beside the files that it keeps for itself.
+    FewFiles() {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        rlimit few = before_;
+        few.rlim_cur = 128;
+        setrlimit(RLIMIT_NOFILE, &few);
+    }
+    ~FewFiles() { setrlimit(RLIMIT_NOFILE, &before_); }
+    FewFiles(const FewFiles&) = delete;
+    FewFiles& operator=(const FewFiles&) = delete;
+
+    static constexpr std::size_t Connections = 64;
+
+private:
+    rlimit before_{};
 };
 
 /// Until so many connections wait for a request, their clocks running.
@@ -213,8 +243,77 @@ TEST_F(Limits, AnAddressAtItsShareMakesRoomWithItsLongestIdleConnection) {
     close(busy);
 }
 
+/// A server of few files, which answers "ok".
+class ShortOfFiles : public testing::Test {
+protected:
+    ShortOfFiles() {
+        raiseOpenFileLimit();
+        const FewFiles few;
+        server_.emplace(
+            "127.0.0.1", 0, [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
+            HttpLimits{.wholeRequest = 1'000ms, .idle = 400ms});
+    }
+
+    HeldClock clock_;
+    std::optional<HttpServer> server_;
+};
+
+TEST_F(ShortOfFiles, TheLongestIdleConnectionOfAnyAddressMakesRoom) {
+    // Four to an address, well within each address's share.
+    std::vector<int> idle;
+    for (std::size_t i = 0; i < FewFiles::Connections; ++i) {
+        idle.push_back(connectFrom("127.1.0." + std::to_string(1 + i / 4), server_->port()));
+        awaitIdle(*server_, idle.size());
+    }
+    // The new one waits while the longest idle is so young that its client may still be about to ask.
+    const int honest = connectFrom("127.1.1.1", server_->port());
+    sendText(honest, "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    std::string received;
+    EXPECT_FALSE(closesWithin(honest, 50ms, &received));
+    EXPECT_EQ(received, "");
+    EXPECT_FALSE(closesWithin(idle[0], 0ms));
+    HeldClock::advance(100ms);
+    EXPECT_NE(replyOn(honest).find("\r\n\r\nok"), std::string::npos);
+    EXPECT_TRUE(closesWithin(honest, 1s)) << "its place is free";
+    close(honest);
+    EXPECT_TRUE(closesWithin(idle[0], 1s)) << "the longest idle one made room";
+    for (std::size_t i = 1; i < idle.size(); ++i) EXPECT_FALSE(closesWithin(idle[i], 0ms)) << i;
+
+    // Once every connection is busy with a request, a new one is closed as it comes.
+    idle[0] = connectFrom("127.1.0.1", server_->port());
+    awaitIdle(*server_, FewFiles::Connections);
+    for (const int socket : idle) sendText(socket, "GET / HT");
+    awaitIdle(*server_, 0);
+    const int refused = connectFrom("127.1.1.1", server_->port());
+    EXPECT_TRUE(closesWithin(refused, 1s, &received));
+    EXPECT_EQ(received, "");
+    close(refused);
+    for (const int socket : idle) close(socket);
+}
+
+TEST(OneToAnAddress, ARequestAlreadySentIsAnsweredWhateverMakesRoom) {
+    raiseOpenFileLimit();
+    const HttpServer server("127.0.0.1", 0,
+                            [](const HttpRequest&) { return HttpReply{.type = "text/plain", .body = "ok"}; },
+                            {.connectionsPerAddress = 1});
+    // Each one that asks is the address's only connection, and makes room for the next, which may come while the
+    // request is read, or is in hand: a server that left then would close on it.
+    int unanswered = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int asking = connectFrom("127.1.0.1", server.port());
+        sendText(asking, "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+        const int next = connectFrom("127.1.0.1", server.port());
+        if (replyOn(asking).find("\r\n\r\nok") == std::string::npos) ++unanswered;
+        // Its place is free once it is closed.
+        closesWithin(asking, 1s);
+        close(asking);
+        close(next);
+    }
+    EXPECT_EQ(unanswered, 0);
+}
+
 /// A server whose handler takes its time: "/wait" until the test lets it go, anything else two milliseconds. It notes
-/// the order in which it serves.
+/// the order in which it serves, and answers "/large" with a body larger than the sockets' buffers hold.
 class SlowHandler : public testing::Test {
 protected:
     SlowHandler() { raiseOpenFileLimit(); }
@@ -231,8 +330,11 @@ protected:
         }
         const std::lock_guard lock(mutex_);
         served_.push_back(request.target);
-        return {.type = "text/plain", .body = "ok"};
+        return {.type = "text/plain",
+                .body = request.target.starts_with("/large") ? std::string(LargeReply, 'x') : "ok"};
     }
+
+    static constexpr std::size_t LargeReply = 32 << 20;
 
     bool awaitWaiting() {
         std::unique_lock lock(mutex_);
@@ -248,6 +350,22 @@ protected:
     std::vector<std::string> served() {
         const std::lock_guard lock(mutex_);
         return served_;
+    }
+
+    /// Sixteen addresses, each sending far more requests than it waits for, past the few of each that take their turns
+    /// with the others, however busy the machine. Lets the handler go.
+    std::vector<int> sendAhead() {
+        letGo();
+        std::string ahead;
+        for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
+        std::vector<int> pipelining;
+        for (int i = 0; i < 16; ++i) {
+            pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
+            sendText(pipelining.back(), ahead);
+        }
+        std::this_thread::sleep_for(300ms);
+        for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+        return pipelining;
     }
 
     std::mutex mutex_;
@@ -300,18 +418,7 @@ TEST_F(SlowHandler, TheNetworkGoesOnWhileAHandlerWaits) {
 }
 
 TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
-    letGo();
-    // Sixteen addresses, each sending far more requests than it waits for.
-    std::string ahead;
-    for (int i = 0; i < 200; ++i) ahead += "GET /ahead HTTP/1.1\r\nHost: a\r\n\r\n";
-    std::vector<int> pipelining;
-    for (int i = 0; i < 16; ++i) {
-        pipelining.push_back(connectFrom("127.1.0." + std::to_string(1 + i), server_.port()));
-        sendText(pipelining.back(), ahead);
-    }
-    // Past the few requests of each that take their turns with the others, however busy the machine.
-    std::this_thread::sleep_for(300ms);
-    for (int i = 0; i < 500 && served().size() < 16 * 8; ++i) std::this_thread::sleep_for(10ms);
+    const std::vector<int> pipelining = sendAhead();
 
     // Each of these comes after the one of theirs under way, and a turn or two given them meanwhile; were the
     // addresses' turns all alike, it would wait for sixteen.
@@ -330,14 +437,85 @@ TEST_F(SlowHandler, RequestsSentAheadWaitBehindThoseInTurn) {
     for (const int socket : pipelining) close(socket);
 }
 
+TEST_F(SlowHandler, ThoseSendingAheadGetASixteenthOfTheTimeWhileOthersAreServed) {
+    const std::vector<int> pipelining = sendAhead();
+
+    // One player who asks again as soon as each reply is in: between two of his requests the thread is free, and were
+    // those sending ahead let in whenever nobody else waits, they would have one request in each gap.
+    const int player = connectFrom("127.1.1.1", server_.port());
+    constexpr int Requests = 40;
+    for (int i = 0; i < Requests; ++i) {
+        sendText(player, "GET /player HTTP/1.1\r\nHost: a\r\n\r\n");
+        ASSERT_NE(replyOn(player).find("\r\n\r\nok"), std::string::npos);
+    }
+    close(player);
+    const std::vector<std::string> order = served();
+    const auto first = std::find(order.begin(), order.end(), "/player");
+    const auto last = std::find(order.rbegin(), order.rend(), "/player").base();
+    EXPECT_EQ(std::count(first, last, "/player"), Requests);
+    // A sixteenth of the time that his requests took, and the little that may be saved up.
+    EXPECT_LE(std::count(first, last, "/ahead"), Requests / 4);
+    for (const int socket : pipelining) close(socket);
+}
+
+TEST_F(SlowHandler, AClientThatAsksAgainAsSoonAsAReplyComesTakesItsTurnsWithTheOthers) {
+    const std::vector<int> pipelining = sendAhead();
+
+    // A quick client on one connection, which sends its next request as soon as the head of a reply is in, while the
+    // server still writes the rest of it: it never sends one before the reply to the last has begun.
+    const int quick = connectFrom("127.1.1.1", server_.port());
+    const auto ask = [&](int i) { sendText(quick, "GET /large" + std::to_string(i) + " HTTP/1.1\r\nHost: a\r\n\r\n"); };
+    constexpr int Requests = 10;
+    ask(0);
+    std::string received;
+    std::vector<std::size_t> servedBefore;
+    for (int i = 1; i <= Requests; ++i) {
+        std::size_t headEnd = std::string::npos;
+        while ((headEnd = received.find("\r\n\r\n")) == std::string::npos && !closesWithin(quick, 10ms, &received)) {
+        }
+        ASSERT_NE(headEnd, std::string::npos);
+        if (i < Requests) ask(i);
+        const std::size_t whole = headEnd + 4 + LargeReply;
+        while (received.size() < whole && !closesWithin(quick, 10ms, &received)) {
+        }
+        ASSERT_GE(received.size(), whole);
+        received.erase(0, whole);
+        // The server reads the next request once the reply is out.
+        servedBefore.push_back(served().size());
+    }
+    close(quick);
+
+    // Were it taken for one that sends ahead, it would wait behind a turn of each of the sixteen addresses.
+    const std::vector<std::string> order = served();
+    for (int i = 1; i < Requests; ++i) {
+        const auto at = std::find(order.begin(), order.end(), "/large" + std::to_string(i));
+        ASSERT_NE(at, order.end());
+        EXPECT_LE(at - order.begin() - static_cast<std::ptrdiff_t>(servedBefore[i - 1]), 5) << i;
+    }
+    for (const int socket : pipelining) close(socket);
+}
+
 /// A server whose budget holds one body of 600 kB, and not two.
 class Budget : public testing::Test {
 protected:
     Budget() { raiseOpenFileLimit(); }
 
     static constexpr std::size_t Size = 600'000;
+    /// More than the buffers between them hold, so that it stays with the server until it is read.
+    static constexpr std::size_t BigReply = 32 << 20;
     static HttpReply sizeOf(const HttpRequest& request) {
+        if (request.target == "/big") return {.type = "text/plain", .body = std::string(BigReply, 'x')};
         return {.type = "text/plain", .body = "ok" + std::to_string(request.body.size())};
+    }
+    /// A connection that has asked for a reply larger than the budget, and reads none of it.
+    int bigReplyUnread() const {
+        const int socket = connectFrom("127.1.0.1", server_.port());
+        constexpr int SmallWindow = 64 << 10;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &SmallWindow, sizeof SmallWindow);
+        sendText(socket, "GET /big HTTP/1.1\r\nHost: a\r\n\r\n");
+        for (int i = 0; i < 500 && server_.memoryHeld() < BigReply; ++i) std::this_thread::sleep_for(10ms);
+        EXPECT_GE(server_.memoryHeld(), BigReply);
+        return socket;
     }
     static std::string head() {
         return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
@@ -395,6 +573,31 @@ TEST_F(Budget, ALargeBodyWaitsForRoomAndIsRefusedWhenItsTimeRunsOut) {
     EXPECT_EQ(server_.memoryHeld(), 0U) << "all given back";
 }
 
+TEST_F(Budget, AReplyWaitsForRoomWhileAnotherHoldsItAndIsRefusedWhenItsTimeRunsOut) {
+    const int reader = bigReplyUnread();
+    const int waiting = connectFrom("127.1.0.2", server_.port());
+    sendText(waiting, Get);
+    std::string received;
+    EXPECT_FALSE(closesWithin(waiting, 200ms, &received));
+    EXPECT_EQ(received, "") << "made while the other filled the budget";
+
+    // Once the big one is read, the other is made.
+    std::size_t read = 0;
+    std::vector<char> block(1 << 20);
+    for (ssize_t size = 0; read < BigReply && (size = recv(reader, block.data(), block.size(), 0)) > 0;) read += size;
+    EXPECT_GE(read, BigReply);
+    EXPECT_NE(replyOn(waiting).find("\r\n\r\nok0"), std::string::npos);
+
+    const int again = bigReplyUnread();
+    sendText(waiting, Get);
+    std::this_thread::sleep_for(50ms);
+    HeldClock::advance(1'100ms);
+    received = replyOn(waiting, "503 Service Unavailable");
+    EXPECT_TRUE(received.starts_with("HTTP/1.1 503")) << received;
+    EXPECT_NE(received.find("\r\n\r\n503 Service Unavailable"), std::string::npos);
+    for (const int socket : {reader, waiting, again}) close(socket);
+}
+
 /// The real server, with accounts 1 to 100 that have played.
 class CrowdTest : public testing::Test {
 protected:
@@ -429,6 +632,23 @@ TEST_F(CrowdTest, PlayersAreServedBesideIdleConnectionsOfTheirOwnAddress) {
     EXPECT_EQ(figures.unanswered, 0);
     EXPECT_GT(figures.requests, 40);
     EXPECT_GT(crowd.closedByServer(), 0);
+}
+
+TEST(CrowdOfManyAddresses, PlayersAreServedBesideIdleConnectionsThatTakeEveryFile) {
+    raiseOpenFileLimit();
+    const TemporaryFolder folder;
+    std::optional<GameServer> server;
+    {
+        const FewFiles few;
+        server.emplace(Options{.dataDir = folder.path(), .signSalt = Salt});
+    }
+    // Ten to an address, and three times what the files leave room for, each opened anew as it is closed. Each
+    // request waits behind those of the crowd that came before it, while the longest idle is still new.
+    const Crowd crowd(server->port(), {.idle = 3 * FewFiles::Connections, .perAddress = 10});
+    ASSERT_TRUE(crowd.awaitOpen());
+    const PlayFigures figures = play(server->port(), 100, 2s, 4);
+    EXPECT_EQ(figures.unanswered, 0);
+    EXPECT_GT(figures.requests, 8);
 }
 
 TEST_F(CrowdTest, StopsAtOnceWhateverItsClientsDo) {

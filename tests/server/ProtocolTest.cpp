@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "tests/server/Crowd.h"
 #include "tests/server/ServerFixture.h"
 
 namespace server::test {
@@ -105,13 +108,36 @@ TEST_F(ProtocolTest, BadValuesAreRefusedAndChangeNothing) {
         {"userback/autoSaveAction", save("")},
         {"userback/autoSaveAction", save("AAA")},
         {"userback/autoSaveAction", save("AA+/")},
-        {"userback/autoSaveAction", save(std::string(5 << 20, 'A'))},
     };
     for (const auto& [action, body] : requests) {
         EXPECT_TRUE(Reply(postTo(server_->port(), action, body)).refused()) << action << " " << body.substr(0, 60);
     }
     EXPECT_TRUE(Reply(postTo(server_->port(), "loginAction", "", "?userId=1&ip=" + std::string(9000, '1'))).refused());
     EXPECT_EQ(wholeDatabase(), before);
+}
+
+TEST_F(ProtocolTest, ABodyIsTakenUpToFourMebibytesAndRefusedBeyond) {
+    constexpr std::size_t Limit = 4 << 20;
+    const std::string id = newPlayer();
+    std::string body = joined(withSignature({{"userId", id}, {"userSave", std::string(Limit / 2, 'A')}}));
+    // A value that no request knows fills it to the byte.
+    body += "&filler=";
+    body.resize(Limit, 'x');
+    EXPECT_TRUE(Reply(postTo(server_->port(), "userback/autoSaveAction", body)).succeeded());
+
+    // One byte more is refused once it has come, or at once when the client waits to be asked for it.
+    const std::string head =
+        "POST /zv/ajax/userback/autoSaveAction.ajax HTTP/1.1\r\nHost: a\r\nContent-Length: " + to_string(Limit + 1) +
+        "\r\n";
+    for (const std::string& request : {head + "\r\n" + body + "x", head + "Expect: 100-continue\r\n\r\n"}) {
+        const int socket = connectFrom("127.0.0.1", server_->port());
+        ASSERT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+        std::string received;
+        EXPECT_TRUE(closesWithin(socket, std::chrono::seconds(5), &received));
+        EXPECT_TRUE(received.starts_with("HTTP/1.1 413")) << received;
+        close(socket);
+    }
+    EXPECT_EQ(select("SELECT length(content) FROM saves"), to_string(Limit / 2) + "|");
 }
 
 TEST_F(ProtocolTest, AFailureHalfwayUndoesTheWholeRequest) {

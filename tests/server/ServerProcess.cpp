@@ -14,6 +14,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "tests/server/Crowd.h"
 #include "tests/server/GameClient.h"
@@ -21,8 +22,14 @@
 namespace server::test {
 
 ServerProcess::ServerProcess(const std::filesystem::path& program, const std::filesystem::path& dataDir,
-                             std::size_t addressSpace) {
+                             std::size_t addressSpace, std::size_t openFiles,
+                             const std::vector<std::string>& arguments) {
     setenv("TENZARI_SIGN_SALT", Salt, 1);
+    std::vector<std::string> words = {"tenzari-server", "--data-dir", dataDir.string(), "--port", "0"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     std::array<int, 2> output{};
     if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
     process_ = fork();
@@ -32,7 +39,11 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, const std::fi
             const rlimit limit{addressSpace, addressSpace};
             setrlimit(RLIMIT_AS, &limit);
         }
-        execl(program.c_str(), "tenzari-server", "--data-dir", dataDir.c_str(), "--port", "0", nullptr);
+        if (openFiles > 0) {
+            const rlimit limit{openFiles, openFiles};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(output[1]);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace server::test {
 
@@ -14,9 +15,11 @@ namespace server::test {
 class ServerProcess {
 public:
     /// Throws std::runtime_error when it does not say where it listens. A limit of its address space in bytes, when
-    /// given, makes it fail rather than take the machine's memory.
+    /// given, makes it fail rather than take the machine's memory; one of its open files holds it to so many, which it
+    /// cannot raise. The arguments go after those of the data folder and the port.
     ServerProcess(const std::filesystem::path& program, const std::filesystem::path& dataDir,
-                  std::size_t addressSpace = 0);
+                  std::size_t addressSpace = 0, std::size_t openFiles = 0,
+                  const std::vector<std::string>& arguments = {});
     ~ServerProcess() { stop(SIGKILL); }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

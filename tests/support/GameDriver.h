@@ -80,6 +80,8 @@ public:
     void tapBeside(std::string_view caption, std::string_view path);
     /// Taps a point, whatever lies there, and does not settle.
     void tapAt(Vec2 point);
+    /// The back key, Escape on the desktop, and settles.
+    void pressBack();
     /// Puts the finger down and keeps it there until `release`.
     void hold(std::string_view path, float seconds = 0.6f);
     void hold(Node* node, float seconds = 0.6f);

@@ -99,6 +99,11 @@ void GameDriver::tapAt(Vec2 point) {
     release();
 }
 
+void GameDriver::pressBack() {
+    input().back();
+    settle();
+}
+
 void GameDriver::hold(std::string_view path, float seconds) {
     hold(reach([path] { return screen::findAll(path); }, path), seconds);
 }

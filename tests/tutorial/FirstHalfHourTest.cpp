@@ -106,6 +106,7 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
     }
 
     int moves = 0;
+    int costsSeen = 0;
     std::size_t pointers = 0;
     pupil.play([&](const Move& move) {
         if (move.name == "桃园三英" || move.name == "事了拂衣") wait(1);
@@ -114,6 +115,11 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
             EXPECT_TRUE(liesUnder(*move.pointer, Targets[pointers])) << Targets[pointers] << " at " << move.name;
         }
         pointers += move.pointer.has_value();
+        if (isShown("Image_15_0_0") && !tutorial::AdvancementLessonDue.get()) {
+            // After the lesson in advancing, the cost of the next step counts what its gift brought.
+            EXPECT_TRUE(shows("1/8") && shows("20/80")) << screen::allText();
+            ++costsSeen;
+        }
         if (move.name == "points") {
             EXPECT_EQ(textOf("Text_add_2"), "1") << "the plus under the hand did nothing";
         }
@@ -122,7 +128,12 @@ TEST_F(FirstHalfHour, FollowingTheHandLeadsToTheTaskScreen) {
     screenshot("tutorial/end");
 
     EXPECT_EQ(pointers, Targets.size());
+    EXPECT_GT(costsSeen, 0);
     EXPECT_EQ(NowScene.get(), scene::Tasks);
+    // The day's tasks count what the tutorial did: its summon was one in the tavern.
+    const std::vector<Node*> titles = screen::findByCaption("招贤纳士");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(screen::captionOf(*screen::findAll("Text_1_0", titles.front()->getParent()).at(0)), "1/1");
     expectEverythingOnce();
     EXPECT_EQ(EditNameCount.get(), 1);
     EXPECT_EQ(totalSpentKey(item::Stamina).get(), 4 * 5);
