@@ -546,7 +546,7 @@ protected:
         return socket;
     }
     static std::string head() {
-        return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
+        return std::string("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: ") + std::to_string(Size) + "\r\n\r\n";
     }
     void awaitHeld(std::size_t bytes) const { awaitHeld(server_, bytes); }
     static void awaitHeld(const HttpServer& server, std::size_t bytes) {
