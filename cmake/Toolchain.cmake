@@ -7,7 +7,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Game formulas mix float and double and must round alike on every machine, hence no fused multiply-add.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wshadow -Wformat=2 -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Werror -Wno-missing-field-initializers)
+                    -Wno-missing-field-initializers)
+# The project's own checks turn warnings into errors; a build with other flags or another compiler, as a distribution
+# makes it, must not fail on a warning that its compiler alone gives.
+option(TENZARI_WERROR "Fail on every compiler warning" OFF)
+if(TENZARI_WERROR)
+    add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports overlaps that do not exist in `"literal" + std::string`.
     add_compile_options(-Wno-restrict -fpch-preprocess)

@@ -1,4 +1,5 @@
 // A start that cannot go on, seen from outside the program.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -61,7 +62,8 @@ pid_t startRefused(const TemporaryFolder& folder) {
     const std::string dataDir = (folder / "file/data").string();
     const pid_t game = fork();
     if (game == 0) {
-        if (!freopen("/dev/null", "w", stderr)) _exit(126);
+        // Between fork and exec only plain system calls are safe: a stream's lock may be held by a thread now gone.
+        dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
         execl(TENZARI_PROGRAM, TENZARI_PROGRAM, "--data-dir", dataDir.c_str(), nullptr);
         _exit(127);
     }

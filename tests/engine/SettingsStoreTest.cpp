@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "engine/base/Files.h"
@@ -76,6 +77,25 @@ private:
     int descriptor_;
     bool isSet_ = false;
 };
+
+/// Why a file made immutable in the folder would go on taking writes through a descriptor opened before, or nothing.
+/// ext4 refuses such writes; tmpfs takes them, and some file systems cannot make a file immutable at all.
+std::optional<std::string> whyOpenFilesStayWritable(const fs::path& folder) {
+    const fs::path probe = folder / "probe";
+    files::write(probe, "");
+    const int writer = open(probe.c_str(), O_WRONLY | O_CLOEXEC);
+    std::optional<std::string> reason;
+    {
+        const Immutable frozen(probe);
+        if (!frozen.isSet())
+            reason = "files cannot be made immutable here";
+        else if (pwrite(writer, "x", 1, 0) == 1)
+            reason = "a file made immutable here still takes writes through a descriptor opened before";
+    }
+    close(writer);
+    fs::remove(probe);
+    return reason;
+}
 
 class SettingsStoreTest : public testing::Test {
 protected:
@@ -326,12 +346,13 @@ TEST_F(SettingsStoreTest, EachSpellOfAFullDiskIsReportedOnceAndTheSaveCatchesUpL
 }
 
 TEST_F(SettingsStoreTest, AJournalThatRefusesWritesGivesWayToANewOne) {
+    if (const auto reason = whyOpenFilesStayWritable(folder_.path())) GTEST_SKIP() << *reason;
     SettingsStore store(folder_.path());
     int reports = 0;
     store.setWriteFailureHandler([&](const std::string&) { ++reports; });
     store.setString("story", std::string(200, 'x'));
     const Immutable holdingRecords(folder_ / "settings.journal.0");
-    if (!holdingRecords.isSet()) GTEST_SKIP() << "files cannot be made immutable here";
+    ASSERT_TRUE(holdingRecords.isSet());
     store.setInt("元宝", 99'668);
     store.setInt("召唤令", 2);
     EXPECT_EQ(contentAfterKill(), store.toXml());

@@ -116,7 +116,7 @@ TEST_F(HeroListTest, TheEquipmentTabTakesAPieceOffAndLeadsToASlot) {
     const int bare = guanYu->getScore();
     guanYu->putOnEquip2(obtain("砍柴刀"));
     openOn(guanYu, scene::HeroList);
-    EXPECT_EQ(textOf("Text_80_sx_eq_1"), "+" + std::to_string(guanYu->getDataOnlyEquip().ad));
+    EXPECT_EQ(textOf("Text_80_sx_eq_1"), std::string("+") + std::to_string(guanYu->getDataOnlyEquip().ad));
     EXPECT_GT(guanYu->getScore(), bare);
 
     tap("Button_2_1_4_1_0");

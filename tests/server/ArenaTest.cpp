@@ -83,7 +83,7 @@ TEST_F(ArenaTest, TheComputerFieldsTheGamesOwnHeroesAtEveryLevel) {
 
         ASSERT_GE(match.size(Units), 2);
         for (int i = 0; i < match.size(Units); ++i) {
-            const std::string at = Units + ("/" + to_string(i));
+            const std::string at = std::string(Units) + "/" + to_string(i);
             EXPECT_EQ(std::pair(match.text(at + "/towerName"), match.text(at + "/skills")),
                       heroes[match.integer(at + "/towerId")]);
         }
@@ -150,9 +150,9 @@ TEST_F(ArenaTest, TheComputerStrikesBackAndCanBeAvenged) {
 
 TEST_F(ArenaTest, BadResultsAreRefused) {
     for (const std::string& json :
-         {std::string("junk"), "[" + unit(0) + "]", lineUp("1"), lineUp("{}"), lineUp(unit(5)), lineUp(unit(-1)),
-          lineUp(unit(1) + "," + unit(1)), lineUp(unit(0, R"("hp":"1",)")), lineUp(unit(0, R"("skills":"a:1",)")),
-          lineUp(unit(0, R"("skills":"\u0000",)")), std::string(8000, '[')}) {
+         {std::string("junk"), std::string("[") + unit(0) + "]", lineUp("1"), lineUp("{}"), lineUp(unit(5)),
+          lineUp(unit(-1)), lineUp(unit(1) + "," + unit(1)), lineUp(unit(0, R"("hp":"1",)")),
+          lineUp(unit(0, R"("skills":"a:1",)")), lineUp(unit(0, R"("skills":"\u0000",)")), std::string(8000, '[')}) {
         EXPECT_TRUE(report(liu_, cao_, true, 1, json).refused()) << json.substr(0, 80);
     }
     for (const std::string& opponent : {liu_, std::string("-1"), std::string("2000000199")}) {

@@ -518,7 +518,7 @@ protected:
         return socket;
     }
     static std::string head() {
-        return "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(Size) + "\r\n\r\n";
+        return std::string("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: ") + std::to_string(Size) + "\r\n\r\n";
     }
     void awaitHeld(std::size_t bytes) const {
         for (int i = 0; i < 500 && server_.memoryHeld() != bytes; ++i) std::this_thread::sleep_for(10ms);

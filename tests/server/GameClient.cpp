@@ -82,7 +82,14 @@ Pairs withSignature(Pairs values, const std::string& salt) {
 
 std::string percentEncoded(const std::string& text) {
     std::string encoded;
-    for (const unsigned char byte : text) encoded += byte == ' ' ? "+" : "%" + hexOf(byte);
+    for (const unsigned char byte : text) {
+        if (byte == ' ') {
+            encoded += '+';
+        } else {
+            encoded += '%';
+            encoded += hexOf(byte);
+        }
+    }
     return encoded;
 }
 

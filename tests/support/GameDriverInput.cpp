@@ -39,8 +39,8 @@ std::vector<Node*> topmostFirst(std::vector<Node*> nodes) {
 std::string whyOutOfReach(const std::vector<Node*>& candidates) {
     if (candidates.empty()) return " is not shown";
     const std::vector<Widget*> inTheWay = input().widgetsAt(middleOf(*candidates.front()));
-    return " is out of reach; a touch there goes to " +
-           (inTheWay.empty() ? "nothing" : "\"" + screen::describe(*inTheWay.front()) + "\"");
+    if (inTheWay.empty()) return " is out of reach; a touch there goes to nothing";
+    return std::string(" is out of reach; a touch there goes to \"") + screen::describe(*inTheWay.front()) + "\"";
 }
 
 }  // namespace

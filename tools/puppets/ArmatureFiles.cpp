@@ -129,7 +129,8 @@ std::string thinnedKeys(const std::vector<double>& values, double duration, doub
     std::string keys = "0:" + toText(values[0]);
     for (size_t kept = 0, at = 1; at <= last; ++at) {
         if (at < last && isStraight(kept, at + 1)) continue;
-        keys += " " + toText(duration * static_cast<double>(at) / static_cast<double>(last)) + ":" + toText(values[at]);
+        keys += ' ';
+        keys += toText(duration * static_cast<double>(at) / static_cast<double>(last)) + ":" + toText(values[at]);
         kept = at;
     }
     return keys;

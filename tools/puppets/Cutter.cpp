@@ -107,7 +107,7 @@ std::string Cutter::strands(pugi::xml_node node) {
                      std::lerp(a[2 * index + 1], b[2 * index + 1], share));
     };
     const auto curve = [&](double share) {
-        return "M" + at(share, 0) + "C" + at(share, 1) + at(share, 2) + at(share, 3);
+        return std::string("M") + at(share, 0) + "C" + at(share, 1) + at(share, 2) + at(share, 3);
     };
 
     const Shape outline{"<path" +
@@ -196,7 +196,7 @@ std::string Cutter::value(pugi::xml_node node, const char* name) const {
 }
 
 std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + std::string(value) + "\"";
+    return std::string(" ").append(name).append("=\"").append(value).append("\"");
 }
 
 std::string attribute(std::string_view name, double value) {
