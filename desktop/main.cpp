@@ -6,6 +6,7 @@
 
 #include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "desktop/PackagedFolder.h"
 #include "desktop/StartFailure.h"
 #include "desktop/WindowState.h"
 #include "engine/app/Display.h"
@@ -23,7 +24,8 @@ int play(const desktop::Options& options) {
     }
     engine::seedRandom(std::random_device()());
     const std::filesystem::path programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
-    desktop::Host host({programDir, options.dataDir, options.serverUrl, {}, options.downloadUrl});
+    desktop::Host host(
+        {desktop::findPackagedDir(programDir), options.dataDir, options.serverUrl, {}, options.downloadUrl});
 
     engine::Application& application = host.getApplication();
     if (const auto reason = engine::whyNoDisplay()) throw std::runtime_error("cannot reach the display: " + *reason);
