@@ -75,7 +75,8 @@ TEST_F(ArenaTest, TheComputerFieldsTheGamesOwnHeroesAtEveryLevel) {
         EXPECT_NE(head, 0) << name;
         bool looksLikeOneOfThem = false;
         for (int i = 0; i < match.size(Units); ++i)
-            looksLikeOneOfThem |= match.integer(Units + ("/" + to_string(i)) + "/towerId") == heroOfHead(head);
+            looksLikeOneOfThem |=
+                match.integer(std::string(Units) + "/" + to_string(i) + "/towerId") == heroOfHead(head);
         EXPECT_TRUE(looksLikeOneOfThem || match.size(Units) < LineUpSlots) << name;
         EXPECT_EQ(match.integer("/vsPlayerLevel"), level);
         const int hp = match.integer(std::string(Units) + "/0/hp");
