@@ -11,8 +11,23 @@
 #include <string>
 #include <vector>
 
+/// While it stands, an X error passes unheard. The windows that the test lists may go at any moment, before it reads
+/// them: an error about one means only that it has gone, where Xlib's own handler would end the test. Each request
+/// made meanwhile waits for its reply, so that its error comes while this stands.
+class GoneWindowsPass {
+public:
+    GoneWindowsPass() : previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~GoneWindowsPass() { XSetErrorHandler(previous_); }
+    GoneWindowsPass(const GoneWindowsPass&) = delete;
+    GoneWindowsPass& operator=(const GoneWindowsPass&) = delete;
+
+private:
+    XErrorHandler previous_;
+};
+
 /// The top-level windows that are shown.
 inline std::vector<::Window> shownWindows(Display* display) {
+    const GoneWindowsPass pass;
     ::Window root = 0;
     ::Window parent = 0;
     ::Window* children = nullptr;
@@ -30,6 +45,7 @@ inline std::vector<::Window> shownWindows(Display* display) {
 
 /// The top-level window that a process has opened, once it is shown.
 inline std::optional<::Window> windowOf(Display* display, pid_t pid) {
+    const GoneWindowsPass pass;
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     for (const ::Window window : shownWindows(display)) {
         Atom type = 0;
@@ -48,6 +64,7 @@ inline std::optional<::Window> windowOf(Display* display, pid_t pid) {
 
 /// The title that the window shows, in UTF-8.
 inline std::string titleOf(Display* display, ::Window window) {
+    const GoneWindowsPass pass;
     Atom type = 0;
     int format = 0;
     unsigned long items = 0;
